@@ -1,0 +1,81 @@
+import json
+import tempfile
+import unittest
+from pathlib import Path
+
+import props
+from pipeline.builder import build
+from pipeline.project import ContentError, Project
+from texts import game_tables, play_order
+
+
+class ContentBuildTest(unittest.TestCase):
+    def setUp(self):
+        self.root = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.output = self.root / "generated"
+
+    def write(self, name, data):
+        path = self.root / name
+        path.parent.mkdir(parents=True, exist_ok=True)
+        path.write_text(data if isinstance(data, str) else json.dumps(data))
+
+    def build(self, generator):
+        build(Project(self.root), [generator], self.output)
+
+    def test_output_follows_the_mentions_and_leaves_unchanged_files_alone(self):
+        self.write("content/a.prefab", '"props/cat.svg" "props/dog.svg" "Levels/props/own.svg"')
+        self.build(props)
+        cat = (self.output / "props/cat.svg").stat().st_ino
+        self.write("content/a.prefab", '"props/cat.svg"')
+        self.write("src/A.cpp", '"props/fish.svg"')
+        self.build(props)
+        self.assertEqual(sorted(path.stem for path in self.output.rglob("*.svg")), ["cat", "fish"])
+        self.assertEqual((self.output / "props/cat.svg").stat().st_ino, cat)
+        (self.output / "props/fish.svg").unlink()
+        self.build(props)
+        self.assertTrue((self.output / "props/fish.svg").exists())
+
+    def test_an_unknown_prop_fails_every_build_and_suggests_a_name(self):
+        self.write("content/a.prefab", '"props/baloon.svg"')
+        for _ in range(2):
+            with self.assertRaisesRegex(ContentError, r"a\.prefab.*did you mean balloon"):
+                self.build(props)
+
+    def test_a_folder_of_other_things_is_not_taken_over(self):
+        self.write("generated/letter.txt", "Dear Juno")
+        with self.assertRaises(ContentError):
+            self.build(props)
+        self.assertTrue((self.output / "letter.txt").exists())
+
+    def test_tables_fall_back_to_english_field_by_field(self):
+        self.write("content/7/texts.json", {
+            "en": {"question": "Two\nlines", "hints": ["a", "b"], "win": "w"}, "ja": {"question": "q"},
+            "labels": {"ok": {"en": "OK", "de": "Gut", "note": "A button"}}})
+        tables = game_tables.generate(Project(self.root))
+        self.assertEqual(len(tables), 19)
+        self.assertEqual(tables["Configs/Language-jp.txt"].split("\n")[1:], ["level_info_7^q^a@b^w", "ok^OK", ""])
+        self.assertEqual(tables["Configs/Language-DE.txt"].split("\n")[1:],
+                         ["level_info_7^Two`lines^a@b^w", "ok^Gut", ""])
+
+    def test_faulty_texts_name_their_file(self):
+        self.write("content/a/texts.json", {"labels": {"taken": {"en": "x"}}})
+        for source, message in [
+            ({"labels": {"taken": {"en": "y"}}}, "already in"),
+            ({"en": {"question": "q"}, "jp": {"question": "q"}}, "unknown language"),
+            ({"en": {"question": "2^3"}}, "separator"),
+            ({"en": {"question": "q", "hints": ["a@b"]}}, "separator"),
+            ({"en": {"question": "q", "hint": "a"}}, "unknown field"),
+            ({"de": {"question": "q"}}, "English"),
+            ('{"en": "a", "en": "b"}', "twice"),
+            ('{\n"en": }', "2:7"),
+        ]:
+            self.write("content/b/texts.json", source)
+            with self.subTest(source), self.assertRaisesRegex(ContentError, rf"b/texts\.json.*{message}"):
+                game_tables.generate(Project(self.root))
+
+    def test_a_language_changes_only_its_own_order(self):
+        self.write("content/Configs/play-order.json", """{"norSort": ["1", "2"], // Easy ones first
+            "languages": {"ja": {"without": ["1"], "sale": true}}}""")
+        orders = {name: json.loads(text) for name, text in play_order.generate(Project(self.root)).items()}
+        self.assertEqual(orders["Configs/jp-sort.json"], {"norSort": ["2"], "trails": [], "themes": [], "sale": True})
+        self.assertEqual(orders["Configs/PL-sort.json"]["norSort"], ["1", "2"])
