@@ -10,8 +10,10 @@ add_custom_target(content ALL
 
 install(DIRECTORY ${TRICKLET_CONTENT_DIR}/ ${TRICKLET_GENERATED_DIR}/
         DESTINATION ${CMAKE_INSTALL_DATADIR}/tricklet/content
+        PATTERN *.sound EXCLUDE
         PATTERN texts.json EXCLUDE
         PATTERN play-order.json EXCLUDE)
+install(FILES ${PROJECT_SOURCE_DIR}/THIRD_PARTY.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 add_test(NAME content-build COMMAND Python3::Interpreter -m unittest discover -s ${PROJECT_SOURCE_DIR}/tests/tools)
 set_tests_properties(content-build PROPERTIES ENVIRONMENT PYTHONPATH=${PROJECT_SOURCE_DIR}/tools)

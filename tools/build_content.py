@@ -19,6 +19,7 @@ from pipeline.project import ContentError, Project
 GENERATORS = [
     "fonts",
     "props",
+    "sounds.clips",
     "texts.game_tables",
     "texts.play_order",
 ]

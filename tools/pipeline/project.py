@@ -50,6 +50,10 @@ class Project:
         """Every file of that name under content/, in a fixed order."""
         return [path for path in self._content_files if path.name == name]
 
+    def content_files_ending(self, suffix):
+        """Every file with that suffix under content/, in a fixed order."""
+        return [path for path in self._content_files if path.suffix == suffix]
+
     def draw_mentioned(self, folder, draw):
         """{address: draw(NAME)} for each mention of FOLDER/NAME.svg; reports all the bad names at once."""
         pictures, faults = {}, []
