@@ -22,6 +22,7 @@ GENERATORS = [
     "sounds.clips",
     "texts.game_tables",
     "texts.play_order",
+    "texts.sdk_tables",
 ]
 
 

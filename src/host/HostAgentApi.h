@@ -11,6 +11,7 @@
 #ifdef __cplusplus
 extern "C" {
 #endif
+#pragma GCC visibility push(default)
 
 /// How many characters the buffer of `HostAgent_GetCacheDir` holds.
 enum { kHostAgentPathCapacity = 4096 };
@@ -44,6 +45,7 @@ void HostAgent_CallNativeCallBack(int32_t key, int64_t token, const uint8_t* rec
 /// Writes the cache directory and its length.
 void HostAgent_GetCacheDir(char* buffer, int32_t* length);
 
+#pragma GCC visibility pop
 #ifdef __cplusplus
 }
 #endif

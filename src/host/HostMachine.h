@@ -48,7 +48,7 @@ struct Setup {
 
 /// The machine that the library runs on. There is one at a time: make it before the game and destroy it
 /// after. Making it and destroying it both wipe everything the library holds. Any thread may use it.
-class Machine {
+class [[gnu::visibility("default")]] Machine {
 public:
     /// A settings file that cannot be used is left out, with a notice.
     explicit Machine(Setup setup);
