@@ -2,8 +2,14 @@ import json
 import tempfile
 import unittest
 from pathlib import Path
+from xml.etree import ElementTree
 
+import cast
 import props
+from cast.extras import EXTRAS
+from cast.faces import FACES
+from cast.people import PEOPLE
+from cast.poses import POSES
 from pipeline.builder import build
 from pipeline.project import ContentError, Project
 from texts import game_tables, play_order
@@ -79,3 +85,12 @@ class ContentBuildTest(unittest.TestCase):
         orders = {name: json.loads(text) for name, text in play_order.generate(Project(self.root)).items()}
         self.assertEqual(orders["Configs/jp-sort.json"], {"norSort": ["2"], "trails": [], "themes": [], "sale": True})
         self.assertEqual(orders["Configs/PL-sort.json"]["norSort"], ["1", "2"])
+
+    def test_every_entry_of_the_cast_draws_and_a_wrong_word_is_named(self):
+        for name in ([f"{person}-head-smile" for person in PEOPLE] + [f"juno-{pose}-smile" for pose in POSES]
+                     + [f"milo-stand-{face}" for face in FACES] + ["dad-sit-smile+" + "+".join(EXTRAS)]):
+            with self.subTest(name):
+                ElementTree.fromstring(cast.draw(name))
+        self.write("src/A.cpp", '"cast/dad-cover-eyes-smile+chef.svg"')
+        with self.assertRaisesRegex(ContentError, r'A\.cpp.*unknown extra "chef".*chefhat'):
+            self.build(cast)
