@@ -1,0 +1,50 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/Shared.h"
+
+namespace tricklet {
+
+/// The player's saved values. What one step wrote reaches the disk at its end, all or nothing.
+/// A value of another type than the one asked for reads as absent.
+class Store {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    static Store& I() { return Shared<Store>(); }
+    Store();
+    ~Store();
+
+    bool Has(std::string_view key) const { return values_.contains(key); }
+    std::optional<Value> Find(std::string_view key) const;
+    int GetInt(std::string_view key, int absent = 0) const;
+    float GetFloat(std::string_view key, float absent = 0) const;
+    std::string GetString(std::string_view key, std::string_view absent = {}) const;
+    const std::map<std::string, Value, std::less<>>& All() const { return values_; }
+
+    void Set(std::string_view key, Value value);
+    void SetInt(std::string_view key, int value) { Set(key, value); }
+    void SetFloat(std::string_view key, float value) { Set(key, value); }
+    void SetString(std::string_view key, std::string value) { Set(key, std::move(value)); }
+    void Delete(std::string_view key);
+
+    /// Writes now. The engine does this after every step and when it ends, so game code has no need
+    /// to, and would only split its step's changes in two.
+    void Commit();
+
+private:
+    class File;
+
+    std::map<std::string, Value, std::less<>> values_;
+    std::set<std::string> unsaved_;
+    std::unique_ptr<File> file_;
+};
+
+}  // namespace tricklet

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tricklet {
+
+/// The game's files. An address is a path below a content root, such as "UI/icon.svg"; one that
+/// would lead out of the roots names nothing.
+namespace Content {
+
+std::optional<std::filesystem::path> Find(std::string_view address);
+inline bool Exists(std::string_view address) { return Find(address).has_value(); }
+/// The file's bytes. Throws an `Error` that names the address when it can't be read.
+std::string Read(std::string_view address);
+/// A text resource, whose address may leave out ".txt", ".json" or ".bytes". None when missing.
+std::optional<std::string> ReadText(std::string_view address);
+/// The addresses of all files below a folder, sorted; "" lists everything.
+std::vector<std::string> List(std::string_view folder);
+
+}  // namespace Content
+
+}  // namespace tricklet

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "engine/Component.h"
+#include "engine/Scene.h"
+
+namespace tricklet {
+
+/// A component that draws inside its node's rectangle.
+class Graphic : public Component {
+public:
+    /// Tints a picture; is the ink of a text.
+    Color GetColor() const { return color_; }
+    void SetColor(Color color) { Change(color_, color); }
+    void SetAlpha(float alpha) { SetColor(color_.WithAlpha(alpha)); }
+
+    /// The size at which the content fits, for layouts. A text's height is for the given width.
+    virtual float PreferredWidth() const { return 0; }
+    virtual float PreferredHeight(float /*width*/) const { return 0; }
+
+protected:
+    /// Assigns, and asks for a new frame when that makes a visible difference.
+    template <class T>
+    bool Change(T& member, const T& value) {
+        if (member == value) return false;
+        member = value;
+        if (IsActive()) Scene::I().Changed();
+        return true;
+    }
+
+    Color color_;
+};
+
+}  // namespace tricklet
