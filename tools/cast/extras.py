@@ -89,7 +89,7 @@ EXTRAS = {
     "green": top(GREEN),
     "hardhat": hat(shape(DOME, YELLOW), box(-18, -148, 36, 84, 12, AMBER), box(-134, -68, 268, 26, 13, AMBER)),
     "headphones": Extra(hat=line("M-124 0q-6-128 124-128t124 128", NAVY, 16) + mirrored(box(102, -26, 44, 88, 22, ROSE))),
-    "magician": Extra(hat=box(-76, -184, 152, 120, 14, INK) + box(-76, -106, 152, 30, 0, ROSE)
+    "magician": Extra(hat=box(-76, -174, 152, 110, 14, INK) + box(-76, -106, 152, 30, 0, ROSE)
                       + box(-130, -80, 260, 28, 14, INK), covers_hair=True,
                       back=soft("M190 310h100q50 100 66 216h-232q16-116 66-216z", ROSE, 8),
                       body=SHIRT_FRONT, collar=BOW_TIE, changes={"top": NAVY, "legs": INK}),

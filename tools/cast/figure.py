@@ -1,4 +1,5 @@
 """Puts a person, a pose, a face and extras together as SVG."""
+import cmath
 import math
 from dataclasses import replace
 
@@ -30,7 +31,7 @@ def _find(kind, name, table):
 
 def _turned(point, degrees):
     """The point turned clockwise about the hips."""
-    turned = complex(point[0] - MIDDLE, point[1] - HIPS) * math.e ** (1j * math.radians(degrees))
+    turned = complex(point[0] - MIDDLE, point[1] - HIPS) * cmath.rect(1, math.radians(degrees))
     return MIDDLE + turned.real, HIPS + turned.imag
 
 
@@ -63,7 +64,7 @@ class Figure:
             moved(upper, self._arms(in_front=False), self._torso(), moved(at_head, self._head()),
                   self._arms(in_front=True)),
             pose.marks)
-        return moved("translate(0 420) rotate(-90)", figure) if pose.lying else figure
+        return moved("translate(0 400) rotate(-90)", figure) if pose.lying else figure
 
     def hands(self):
         """Where the picture's left and right hands are, from its centre with y up."""
@@ -74,7 +75,7 @@ class Figure:
             x = MIDDLE + (x + pose.shift[0] - MIDDLE) * scale
             y = SOLES + (y + pose.shift[1] - SOLES) * scale
             if pose.lying:
-                x, y = y, 420 - x
+                x, y = y, 400 - x
             places.append((round(x - self.size[0] / 2), round(self.size[1] / 2 - y)))
         return places
 

@@ -58,7 +58,7 @@ POSES = {
     "give": Pose((DOWN, Limb(350, 410, 424, 392)), tilt=3, facing=True),
     "hips": Pose(both(ON_HIP), APART),
     "hold": Pose(both(Limb(130, 430, 210, 420, True))),
-    "jump": Pose(both(Limb(90, 330, 56, 250)), both(Limb(130, 470, 150, 540, angle=-24)), shift=(0, -6)),
+    "jump": Pose(both(Limb(90, 330, 56, 250)), both(Limb(130, 470, 150, 540, angle=-24))),
     "kick": Pose((Limb(120, 340, 84, 390), Limb(370, 350, 410, 310)), (PLANTED, Limb(340, 530, 416, 506, angle=-56)),
                  lean=-8, facing=True),
     "lie": Pose(both(Limb(160, 380, 156, 450)), lying=True),
