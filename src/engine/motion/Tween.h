@@ -5,21 +5,11 @@
 #include <vector>
 
 #include "engine/Node.h"
+#include "engine/motion/Ease.h"
 
 namespace tricklet {
 
 class Curve;
-
-// clang-format off
-enum class Ease {
-    Linear,
-    InSine, OutSine, InOutSine,          InQuad, OutQuad, InOutQuad,
-    InCubic, OutCubic, InOutCubic,       InQuart, OutQuart, InOutQuart,
-    InQuint, OutQuint, InOutQuint,       InExpo, OutExpo, InOutExpo,
-    InCirc, OutCirc, InOutCirc,          InBack, OutBack, InOutBack,
-    InElastic, OutElastic, InOutElastic, InBounce, OutBounce, InOutBounce,
-};
-// clang-format on
 
 enum class Loop { Restart, Yoyo, Incremental };
 enum class PathShape { Straight, CatmullRom };
