@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/Device.h"
+
+namespace tricklet {
+
+/// Marks the first launch, and tells players of earlier versions from new ones.
+struct VersionData {
+    std::string version, lastVersion;
+    /// The first launch, as stored.
+    std::string markDT;
+    /// The choice for new players has been offered.
+    bool UserSelectMark = false;
+
+    /// The first launch; now when there is none that can be read.
+    LocalTime GetDTMark() const;
+    /// Marks now as the first launch, unless there is one. Answers whether it did.
+    bool SetDTMark();
+    /// No more than this many hours have passed since the first launch.
+    bool InTimmerHour(float hours) const;
+};
+
+}  // namespace tricklet
