@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "sdk/records/NativeDataReader.h"
 
 namespace tricklet::HostSDK {
@@ -44,12 +46,21 @@ private:
     bool Holds(std::uint8_t wantedType) const;
 };
 
+/// A subscriber to pushes. Once it is destroyed it gets no more, not even those already on their way.
 class IMessageCallback {
 public:
+    IMessageCallback() = default;
+    IMessageCallback(const IMessageCallback&) = delete;
+    IMessageCallback& operator=(const IMessageCallback&) = delete;
+    virtual ~IMessageCallback() = default;
+
     virtual void OnMessageReceived(const Message& message) = 0;
 
-protected:
-    ~IMessageCallback() = default;
+    /// Unlike a `Ref`, this may be handled on any thread.
+    std::weak_ptr<IMessageCallback> WeakCallback() const { return self_; }
+
+private:
+    std::shared_ptr<IMessageCallback> self_{this, [](IMessageCallback*) {}};
 };
 
 }  // namespace tricklet::HostSDK
