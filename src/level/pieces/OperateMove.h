@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace tricklet {
+
+/// The direction pad (Level/DirectionPad). The arrow keys work it too.
+class OperateMove : public Component {
+public:
+    enum class Dir { none, up, right, left, down };
+
+    /// Each step, the event of the arrow that is held, or `PointUpBack` when none is.
+    Signal<> UpCallBack, DownCallBack, LeftCallBack, RightCallBack, PointUpBack;
+
+    void UpBtnPointDown() { dir_ = Dir::up; }
+    void RightBtnPointDown() { dir_ = Dir::right; }
+    void LeftBtnPointDown() { dir_ = Dir::left; }
+    void DownBtnPointDown() { dir_ = Dir::down; }
+    void ButtonUp() { dir_ = Dir::none; }
+
+    void Bind(Fields& f) override;
+
+protected:
+    void Update() override;
+
+private:
+    Dir HeldDirection() const;
+
+    Dir dir_ = Dir::none;
+};
+
+}  // namespace tricklet
