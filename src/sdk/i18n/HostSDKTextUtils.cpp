@@ -6,7 +6,7 @@
 #include "engine/Log.h"
 #include "sdk/Cache.h"
 
-namespace tricklet::HostSDK::inline Utils {
+namespace tricklet::HostSDK {
 
 std::string HostSDKTextUtils::Format(std::string_view format, std::span<const std::string> args) {
     fmt::dynamic_format_arg_store<fmt::format_context> store;
@@ -21,4 +21,4 @@ std::string HostSDKTextUtils::Format(std::string_view format, std::span<const st
     return builder;
 }
 
-}  // namespace tricklet::HostSDK::inline Utils
+}  // namespace tricklet::HostSDK

@@ -4,7 +4,7 @@
 #include "engine/Scene.h"
 #include "sdk/i18n/Localization.h"
 
-namespace tricklet::HostSDK::inline Internationalization {
+namespace tricklet::HostSDK {
 namespace {
 
 bool Offers(const ITextHolder& holder, SystemLanguageExtend language) {
@@ -73,4 +73,4 @@ void I18n::Refresh() {
     OnLanguageChanged(change);
 }
 
-}  // namespace tricklet::HostSDK::inline Internationalization
+}  // namespace tricklet::HostSDK

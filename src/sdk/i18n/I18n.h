@@ -9,7 +9,7 @@
 #include "sdk/i18n/Locale.h"
 #include "sdk/i18n/TextHolder.h"
 
-namespace tricklet::HostSDK::inline Internationalization {
+namespace tricklet::HostSDK {
 
 class ResourcesNotFoundException : public Error {
 public:
@@ -60,4 +60,4 @@ private:
     std::map<std::string, std::unique_ptr<ITextHolder>> extends_;
 };
 
-}  // namespace tricklet::HostSDK::inline Internationalization
+}  // namespace tricklet::HostSDK

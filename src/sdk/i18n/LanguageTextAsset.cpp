@@ -4,7 +4,7 @@
 
 #include "sdk/records/NativeDataReader.h"
 
-namespace tricklet::HostSDK::inline IO {
+namespace tricklet::HostSDK {
 namespace {
 
 constexpr std::string_view kMagic = "VLTA";
@@ -32,4 +32,4 @@ TextPairs LanguageTextAsset::Read(ByteView asset) {
     return entries;
 }
 
-}  // namespace tricklet::HostSDK::inline IO
+}  // namespace tricklet::HostSDK

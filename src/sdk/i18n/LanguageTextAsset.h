@@ -3,7 +3,7 @@
 #include "engine/Log.h"
 #include "sdk/records/BasicRecords.h"
 
-namespace tricklet::HostSDK::inline IO {
+namespace tricklet::HostSDK {
 
 class BadLanguageTextAsset : public Error {
 public:
@@ -24,4 +24,4 @@ namespace LanguageTextAsset {
 TextPairs Read(ByteView asset);
 
 }  // namespace LanguageTextAsset
-}  // namespace tricklet::HostSDK::inline IO
+}  // namespace tricklet::HostSDK

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-namespace tricklet::HostSDK::inline Internationalization {
+namespace tricklet::HostSDK {
 namespace {
 
 using Language = SystemLanguageExtend;
@@ -59,4 +59,4 @@ std::optional<SystemLanguageExtend> Locale::ToLanguage() const {
     return found == std::end(kLanguagesByCode) ? std::nullopt : std::optional(found->language);
 }
 
-}  // namespace tricklet::HostSDK::inline Internationalization
+}  // namespace tricklet::HostSDK

@@ -5,7 +5,7 @@
 
 #include "sdk/i18n/SystemLanguageExtend.h"
 
-namespace tricklet::HostSDK::inline Internationalization {
+namespace tricklet::HostSDK {
 
 /// One entry of the device's locale list.
 struct Locale {
@@ -22,4 +22,4 @@ struct Locale {
     bool operator==(const Locale& other) const { return Code() == other.Code(); }
 };
 
-}  // namespace tricklet::HostSDK::inline Internationalization
+}  // namespace tricklet::HostSDK

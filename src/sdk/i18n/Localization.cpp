@@ -3,7 +3,7 @@
 #include "engine/draw/Text.h"
 #include "sdk/i18n/I18n.h"
 
-namespace tricklet::HostSDK::inline Internationalization {
+namespace tricklet::HostSDK {
 
 TRICKLET_COMPONENT(Localization);
 
@@ -79,4 +79,4 @@ ILocalizationTextHolder* Localization::CustomHolder() const {
     return holder;
 }
 
-}  // namespace tricklet::HostSDK::inline Internationalization
+}  // namespace tricklet::HostSDK

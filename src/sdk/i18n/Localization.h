@@ -4,7 +4,7 @@
 #include "sdk/i18n/Configures.h"
 #include "sdk/records/NativeData.h"
 
-namespace tricklet::HostSDK::inline Internationalization {
+namespace tricklet::HostSDK {
 
 /// What kind of label a `Localization` writes to. The engine has one label for all of `Text`, `SdfText` and
 /// `SdfCanvasText`; the last two also force its direction to that of the language.
@@ -66,4 +66,4 @@ private:
 
 void Read(const FieldValue& value, LocalizationType& out);
 
-}  // namespace tricklet::HostSDK::inline Internationalization
+}  // namespace tricklet::HostSDK

@@ -5,7 +5,7 @@
 
 #include "engine/Log.h"
 
-namespace tricklet::HostSDK::inline Internationalization {
+namespace tricklet::HostSDK {
 namespace {
 
 using Language = SystemLanguageExtend;
@@ -73,4 +73,4 @@ std::int32_t SystemLanguageExtend::ToSystemLanguage() const {
     return flag_ >= 0 && flag_ <= SysFlagSeparator ? flag_ : Unknown.Flag();
 }
 
-}  // namespace tricklet::HostSDK::inline Internationalization
+}  // namespace tricklet::HostSDK

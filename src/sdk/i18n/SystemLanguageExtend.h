@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-namespace tricklet::HostSDK::inline Internationalization {
+namespace tricklet::HostSDK {
 
 /// One of the 45 languages that the SDK can name. Values compare by their flag alone.
 class SystemLanguageExtend {
@@ -96,4 +96,4 @@ inline constexpr SystemLanguageExtend SystemLanguageExtend::Unknown{42, "Unknown
 inline constexpr SystemLanguageExtend SystemLanguageExtend::Hindi{ExtHindi, "Hindi", "हिन्दी"};
 inline constexpr SystemLanguageExtend SystemLanguageExtend::Malay{ExtMalay, "Malay", "Melayu Malaysia"};
 
-}  // namespace tricklet::HostSDK::inline Internationalization
+}  // namespace tricklet::HostSDK

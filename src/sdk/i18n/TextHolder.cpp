@@ -4,7 +4,7 @@
 #include "sdk/i18n/I18n.h"
 #include "sdk/i18n/LanguageTextAsset.h"
 
-namespace tricklet::HostSDK::inline Internationalization {
+namespace tricklet::HostSDK {
 namespace {
 
 Bytes ReadTable(std::string_view name) {
@@ -46,4 +46,4 @@ std::optional<Bytes> ResourcesTextHolder::LoadLanguageFromStream(std::string_vie
     return ReadTable(languageName);
 }
 
-}  // namespace tricklet::HostSDK::inline Internationalization
+}  // namespace tricklet::HostSDK

@@ -6,7 +6,7 @@
 #include "sdk/i18n/SystemLanguageExtend.h"
 #include "sdk/records/NativeData.h"
 
-namespace tricklet::HostSDK::inline Internationalization {
+namespace tricklet::HostSDK {
 
 /// A source of texts in several languages.
 class ITextHolder {
@@ -53,4 +53,4 @@ private:
     std::optional<Bytes> LoadLanguageFromStream(std::string_view languageName) override;
 };
 
-}  // namespace tricklet::HostSDK::inline Internationalization
+}  // namespace tricklet::HostSDK
