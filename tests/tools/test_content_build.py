@@ -80,7 +80,7 @@ class ContentBuildTest(unittest.TestCase):
                 game_tables.generate(Project(self.root))
 
     def test_a_language_changes_only_its_own_order(self):
-        self.write("content/Configs/play-order.json", """{"norSort": ["1", "2"], // Easy ones first
+        self.write("content/Configs/play-order.json", """{"norSort": ["1", "2",], // Easy ones first
             "languages": {"ja": {"without": ["1"], "sale": true}}}""")
         orders = {name: json.loads(text) for name, text in play_order.generate(Project(self.root)).items()}
         self.assertEqual(orders["Configs/jp-sort.json"], {"norSort": ["2"], "trails": [], "themes": [], "sale": True})

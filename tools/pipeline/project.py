@@ -8,7 +8,9 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
 MENTIONING_SUFFIXES = (".prefab", ".json", ".txt", ".h", ".cpp")
-STRING_OR_COMMENT = re.compile(r'("(?:[^"\\\n]|\\.)*")|//[^\n]*')
+STRING = r'("(?:[^"\\\n]|\\.)*")'
+STRING_OR_COMMENT = re.compile(STRING + r"|//[^\n]*")
+STRING_OR_TRAILING_COMMA = re.compile(STRING + r"|,(?=\s*[\]}])")
 
 
 class ContentError(Exception):
@@ -23,7 +25,7 @@ def unknown(kind, name, known):
 
 
 def read_json(path):
-    """Parses a JSON file that may hold // comments. A key given twice is an error."""
+    """Parses a JSON file that may hold // comments and trailing commas. A key given twice is an error."""
     def unique(pairs):
         result = {}
         for key, value in pairs:
@@ -33,7 +35,9 @@ def read_json(path):
         return result
 
     try:
-        text = STRING_OR_COMMENT.sub(lambda match: match[1] or "", path.read_text(encoding="utf-8"))
+        text = path.read_text(encoding="utf-8")
+        for pattern in (STRING_OR_COMMENT, STRING_OR_TRAILING_COMMA):
+            text = pattern.sub(lambda match: match[1] or "", text)
         return json.loads(text, object_pairs_hook=unique)
     except json.JSONDecodeError as error:
         raise ContentError(f"{path}:{error.lineno}:{error.colno}: {error.msg}") from None
