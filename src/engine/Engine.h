@@ -24,6 +24,8 @@ struct EngineSetup {
     std::optional<std::filesystem::path> dataFolder;
     Vec2 screenSize{1080, 1920};
     std::uint32_t seed = 1;
+    /// Whether warnings and errors also go to standard error.
+    bool printLog = true;
     Device* device = nullptr;
     AudioOutput* audio = nullptr;
 };
@@ -39,6 +41,7 @@ public:
 
     /// Advances the world by `Time::kStep`. Draws nothing.
     void Step();
+    std::int64_t Steps() const { return steps_; }
 
     /// Runs `work` on the main thread at the start of the next step. The only call that other
     /// threads may make; it is dropped when no engine is running.
@@ -47,7 +50,7 @@ public:
 
     const EngineSetup& Setup() const { return setup_; }
 
-    /// Every line of the log. With no listener, warnings and errors go to standard error.
+    /// Every line of the log.
     Signal<Severity, std::string_view> logged;
 
 private:
@@ -59,7 +62,10 @@ private:
         void** slot;
     };
 
+    void Shutdown();
+
     EngineSetup setup_;
+    std::int64_t steps_ = 0;
     Device plainDevice_;
     std::vector<SharedInstance> shared_;
 };

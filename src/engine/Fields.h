@@ -152,8 +152,8 @@ public:
     static void Load(const FieldValue& value, const std::function<void(Fields&)>& bind);
     /// None when the component has no field or state of that name.
     static std::optional<FieldReading> Inspect(Component& component, std::string_view name);
-    /// Empty when the component has no such handler.
-    static Callback<> FindHandler(Component& component, std::string_view name);
+    /// The nearest handler of that name on the node or above it; empty when there is none.
+    static Callback<> FindHandlerAbove(Node& node, std::string_view name);
 
 private:
     enum class Mode { Load, Inspect, FindHandler };

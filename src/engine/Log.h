@@ -23,7 +23,8 @@ enum class Severity { Info, Warning, Error };
 /// from outside in bad shape (a save, a remote text) is a warning.
 namespace Log {
 
-/// Sends a line to `Engine::logged`, or to standard error while there is no engine. Main thread only.
+/// Sends a line to `Engine::logged` and, unless it is mere information, to standard error.
+/// Main thread only.
 void Write(Severity severity, std::string_view message);
 
 template <class... Args>

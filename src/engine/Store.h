@@ -12,11 +12,14 @@
 
 namespace tricklet {
 
+class StoreFile;
+
 /// The player's saved values. What one step wrote reaches the disk at its end, all or nothing.
 /// A value of another type than the one asked for reads as absent.
 class Store {
 public:
     using Value = std::variant<int, float, std::string>;
+    using Values = std::map<std::string, Value, std::less<>>;
 
     static Store& I() { return Shared<Store>(); }
     Store();
@@ -27,7 +30,7 @@ public:
     int GetInt(std::string_view key, int absent = 0) const;
     float GetFloat(std::string_view key, float absent = 0) const;
     std::string GetString(std::string_view key, std::string_view absent = {}) const;
-    const std::map<std::string, Value, std::less<>>& All() const { return values_; }
+    const Values& All() const { return values_; }
 
     void Set(std::string_view key, Value value);
     void SetInt(std::string_view key, int value) { Set(key, value); }
@@ -40,11 +43,14 @@ public:
     void Commit();
 
 private:
-    class File;
+    friend class Engine;
 
-    std::map<std::string, Value, std::less<>> values_;
+    void EndStep();
+
+    Values values_;
     std::set<std::string> unsaved_;
-    std::unique_ptr<File> file_;
+    std::unique_ptr<StoreFile> file_;
+    bool failing_ = false;
 };
 
 }  // namespace tricklet

@@ -1,0 +1,78 @@
+#include "engine/Store.h"
+
+#include "engine/Engine.h"
+#include "engine/StoreFile.h"
+#include "engine/Time.h"
+
+namespace tricklet {
+
+namespace {
+
+constexpr int kStepsBetweenRetries = 2 * Time::kStepsPerSecond;
+
+template <class T>
+T ValueOr(const std::optional<Store::Value>& value, T absent) {
+    return value && std::holds_alternative<T>(*value) ? std::get<T>(*value) : absent;
+}
+
+}  // namespace
+
+Store::Store() {
+    const auto& folder = Engine::I().Setup().dataFolder;
+    if (!folder) return;
+    const std::filesystem::path path = *folder / "progress.sqlite";
+    try {
+        file_ = std::make_unique<StoreFile>(path);
+        values_ = file_->ReadAll();
+    } catch (const StoreFile::Damaged& damage) {
+        file_.reset();
+        const std::filesystem::path kept = StoreFile::MoveAside(path);
+        Log::Warning("{}; kept as {}", damage.what(), kept.string());
+        Device::I().ShowNotice("Your saved progress was damaged. It is kept as " + kept.filename().string());
+        file_ = std::make_unique<StoreFile>(path);
+    }
+}
+
+Store::~Store() = default;
+
+std::optional<Store::Value> Store::Find(std::string_view key) const {
+    const auto found = values_.find(key);
+    if (found == values_.end()) return {};
+    return found->second;
+}
+
+int Store::GetInt(std::string_view key, int absent) const { return ValueOr(Find(key), absent); }
+float Store::GetFloat(std::string_view key, float absent) const { return ValueOr(Find(key), absent); }
+std::string Store::GetString(std::string_view key, std::string_view absent) const {
+    return ValueOr(Find(key), std::string(absent));
+}
+
+void Store::Set(std::string_view key, Value value) {
+    if (Find(key) == value) return;
+    values_.insert_or_assign(std::string(key), std::move(value));
+    unsaved_.emplace(key);
+}
+
+void Store::Delete(std::string_view key) {
+    if (values_.erase(std::string(key)) > 0) unsaved_.emplace(key);
+}
+
+void Store::EndStep() {
+    if (!failing_ || Time::Steps() % kStepsBetweenRetries == 0) Commit();
+}
+
+void Store::Commit() {
+    if (unsaved_.empty()) return;
+    try {
+        if (file_) file_->Write(unsaved_, values_);
+        unsaved_.clear();
+        failing_ = false;
+    } catch (const Error& error) {
+        // Play goes on from memory, and the changes wait for the disk to come back.
+        if (std::exchange(failing_, true)) return;
+        Log::Warning("{}", error.what());
+        Device::I().ShowNotice("Your progress can't be saved: the disk is full or read-only");
+    }
+}
+
+}  // namespace tricklet
