@@ -83,6 +83,7 @@ void Node::SetParent(Ref<Node> parent, Keep keep) {
     parent_->InvalidateLayout();
     next.children_.push_back(Detach());
     parent_ = &next;
+    ForgetPose();
     if (keep == Keep::WorldPose) {
         const Vec2 outer = next.WorldScale();
         if (outer.x != 0 && outer.y != 0) scale_ = {scale.x / outer.x, scale.y / outer.y};

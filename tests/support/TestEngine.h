@@ -11,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/Scene.h"
 #include "engine/Time.h"
+#include "engine/assets/Content.h"
 #include "engine/assets/Template.h"
 #include "engine/input/Input.h"
 
@@ -81,7 +82,8 @@ public:
 
 private:
     EngineSetup WithContent(EngineSetup setup) const {
-        setup.contentRoots = {content_.Path(), TRICKLET_CONTENT_DIR, TRICKLET_GENERATED_DIR};
+        setup.contentRoots = Content::DefaultRoots();
+        setup.contentRoots.insert(setup.contentRoots.begin(), content_.Path());
         setup.printLog = false;
         return setup;
     }

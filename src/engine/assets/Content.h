@@ -12,6 +12,10 @@ namespace tricklet {
 /// would lead out of the roots names nothing.
 namespace Content {
 
+/// Where this program's content is, whatever the working folder: beside an installed game, else in
+/// the checkout and build folder that it was built from.
+std::vector<std::filesystem::path> DefaultRoots();
+
 std::optional<std::filesystem::path> Find(std::string_view address);
 inline bool Exists(std::string_view address) { return Find(address).has_value(); }
 /// The file's bytes. Throws an `Error` that names the address when it can't be read.

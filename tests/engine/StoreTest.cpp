@@ -1,0 +1,80 @@
+#include "engine/Store.h"
+
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "support/TestEngine.h"
+
+namespace tricklet {
+namespace {
+
+struct NoticeBoard : Device {
+    int notices = 0;
+    void ShowNotice(std::string_view) override { ++notices; }
+};
+
+TEST(Store, KeepsValuesWithTheirTypes) {
+    const TempFolder folder;
+    const Store::Values saved{{"float", 2.f}, {"int", -3}, {"text'; --", std::string("12\0é", 5)}};
+    {
+        TestEngine game({.dataFolder = folder.Path() / "new"});
+        for (const auto& [key, value] : saved) Store::I().Set(key, value);
+        Store::I().SetInt("gone", 1);
+        game.Step();
+        Store::I().Delete("gone");
+    }
+    TestEngine game({.dataFolder = folder.Path() / "new"});
+    EXPECT_EQ(Store::I().All(), saved);
+    EXPECT_EQ(Store::I().GetInt("float", 9), 9);
+}
+
+TEST(StoreDeathTest, AKillKeepsWholeStepsOnly) {
+    const TempFolder folder;
+    const auto playAndDie = [&] {
+        TestEngine game({.dataFolder = folder.Path()});
+        Store::I().SetInt("tips", 1);
+        game.Step();
+        Store::I().SetInt("tips", 0);
+        std::raise(SIGKILL);
+    };
+    EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
+    TestEngine game({.dataFolder = folder.Path()});
+    EXPECT_EQ(Store::I().GetInt("tips"), 1);
+}
+
+TEST(Store, ADamagedFileIsKeptAndThePlayerIsTold) {
+    const TempFolder folder;
+    folder.Write("progress.sqlite", std::string(4096, 'x'));
+    folder.Write("progress.sqlite.damaged-1", "older");
+    NoticeBoard device;
+    TestEngine game({.dataFolder = folder.Path(), .device = &device});
+    Store::I().SetInt("key", 1);
+    game.Step();
+    EXPECT_EQ(device.notices, 1);
+    EXPECT_EQ(file_size(folder.Path() / "progress.sqlite.damaged-1"), 5u);
+    EXPECT_EQ(file_size(folder.Path() / "progress.sqlite.damaged-2"), 4096u);
+}
+
+TEST(Store, AFullDiskIsToldOnceAndTheChangesWait) {
+    const TempFolder folder;
+    NoticeBoard device;
+    {
+        TestEngine game({.dataFolder = folder.Path(), .device = &device});
+        rlimit roomy{};
+        getrlimit(RLIMIT_FSIZE, &roomy);
+        const rlimit full{0, roomy.rlim_max};
+        const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &full);
+        Store::I().SetInt("level", 2);
+        game.Wait(5);
+        setrlimit(RLIMIT_FSIZE, &roomy);
+        std::signal(SIGXFSZ, handler);
+        EXPECT_EQ(device.notices, 1);
+    }
+    TestEngine game({.dataFolder = folder.Path()});
+    EXPECT_EQ(Store::I().GetInt("level"), 2);
+}
+
+}  // namespace
+}  // namespace tricklet
