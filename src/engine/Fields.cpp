@@ -121,8 +121,10 @@ std::optional<FieldValue> Fields::Take(std::string_view name, bool required) {
     declared_.push_back(name);
     const Document& source = source_->Source();
     const Document* given = source.Find(name);
-    if (!given && declared_.size() == 1) {
-        given = source_->IsObject() ? source.Find(TemplateBuilder::kFirstField) : &source;
+    if (declared_.size() == 1) {
+        // Given both by name and as the plain value, the later one holds.
+        const Document* plain = source_->IsObject() ? source.Find(TemplateBuilder::kFirstField) : &source;
+        if (!given || (plain && plain > given)) given = plain;
     }
     if (given && !given->IsNull()) return FieldValue(*given, source_->builder_, source_->node_);
     if (required) source.Fail(fmt::format("the field \"{}\" is missing", name));

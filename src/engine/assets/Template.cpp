@@ -41,7 +41,8 @@ public:
     std::shared_ptr<const Document> Root(const Document& written) {
         Document root = Flatten(written);
         if (!written.Find("name")) {
-            Put(root, "name", {std::filesystem::path(*written.file).stem().string(), written.file, written.line});
+            Put(root, "name",
+                {std::filesystem::path(*written.file).stem().string(), written.file, written.line});
         }
         return std::make_shared<const Document>(std::move(root));
     }
@@ -60,7 +61,8 @@ public:
 
 private:
     static void Erase(Document& object, std::string_view key) {
-        std::erase_if(std::get<Members>(object.value), [&](const auto& member) { return member.first == key; });
+        std::erase_if(std::get<Members>(object.value),
+                      [&](const auto& member) { return member.first == key; });
     }
 
     static Document& Put(Document& object, const std::string& key, Document value) {
@@ -76,7 +78,8 @@ private:
         }
         // Before the new children arrive, so that it only sees inherited ones.
         if (const Document* set = changes.Find("set")) {
-            for (const auto& [path, change] : FieldValue(*set).Members()) ChangeBelow(node, path, change.Source());
+            for (const auto& [path, change] : FieldValue(*set).Members())
+                ChangeBelow(node, path, change.Source());
         }
         for (const auto& [key, value] : members) {
             if (key == "use" || key == "set") continue;
@@ -100,11 +103,10 @@ private:
         const Document& source = changes.Source();
         Document* fields = node.Find(type);
         if (!fields) fields = &Put(node, type, {Members(), source.file, source.line});
-        if (!changes.IsObject()) {
-            Put(*fields, TemplateBuilder::kFirstField, source);
-            return;
-        }
-        for (const auto& [name, value] : changes.Members()) {
+        using Changes = decltype(changes.Members());
+        for (const auto& [name, value] :
+             changes.IsObject() ? changes.Members() : Changes{{TemplateBuilder::kFirstField, changes}}) {
+            Erase(*fields, name);  // so that the newest comes last
             if (name != "as") Put(*fields, name, value.Source());
         }
         if (const Document* as = source.Find("as")) {
