@@ -45,6 +45,9 @@ public:
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
+
+    /// The mouse wheel turned over the node; positive is up and right. False passes it on to the parent.
+    virtual bool OnWheel(Vec2 /*notches*/) { return false; }
 };
 
 }  // namespace tricklet
