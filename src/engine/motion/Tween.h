@@ -24,6 +24,7 @@ public:
     Tween SetEase(Ease ease);
     Tween SetEase(const Curve& curve);
     Tween SetDelay(float seconds);
+    /// A negative number of passes is for ever.
     Tween SetLoops(int passes, Loop loop = Loop::Restart);
     Tween LoopForever(Loop loop = Loop::Restart);
     /// The end value counts from the start value.
@@ -44,10 +45,11 @@ public:
     Tween Insert(float atSeconds, Tween tween);
     Tween AppendInterval(float seconds);
     Tween AppendCallback(std::function<void()> callback);
+    Tween InsertCallback(float atSeconds, std::function<void()> callback);
 
     /// Stops where it is, and calls nothing.
     void Kill();
-    /// Jumps to the end, with the callbacks.
+    /// Jumps to the end, with the callbacks. What has no end is killed.
     void Complete();
     void SetPaused(bool paused);
     bool IsActive() const;
