@@ -12,7 +12,7 @@ from cast.people import PEOPLE
 from cast.poses import POSES
 from pipeline.builder import build
 from pipeline.project import ContentError, Project
-from texts import game_tables, play_order
+from texts import game_tables, play_order, sdk_tables
 
 
 class ContentBuildTest(unittest.TestCase):
@@ -78,6 +78,17 @@ class ContentBuildTest(unittest.TestCase):
             self.write("content/b/texts.json", source)
             with self.subTest(source), self.assertRaisesRegex(ContentError, rf"b/texts\.json.*{message}"):
                 game_tables.generate(Project(self.root))
+
+    def test_sdk_tables_fall_back_to_english_and_keep_their_placeholders(self):
+        self.write("content/a/sdk-texts.json", {"id": {"note": "A count", "en": "{0}", "de": "ä{0}"}})
+        tables = sdk_tables.generate(Project(self.root))
+        self.assertEqual(tables["HostI18n/German"], b"VLTA\1\0\0\0" b"\0\2\6\0id\xc3\xa4{0}")
+        self.assertEqual(tables["HostI18n/Thai"], b"VLTA\1\0\0\0" b"\0\2\4\0id{0}")
+        for source, message in [({"id": {"en": "again"}}, "already in"),
+                                ({"b": {"en": "{0}", "fr": "{1}"}}, "placeholders")]:
+            self.write("content/b/sdk-texts.json", source)
+            with self.subTest(source), self.assertRaisesRegex(ContentError, message):
+                sdk_tables.generate(Project(self.root))
 
     def test_a_language_changes_only_its_own_order(self):
         self.write("content/Configs/play-order.json", """{"norSort": ["1", "2",], // Easy ones first
