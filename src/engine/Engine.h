@@ -14,6 +14,9 @@
 namespace tricklet {
 
 class AudioOutput;
+class Rasteriser;
+class Renderer;
+class TextLayout;
 
 /// What an engine is given. The pointers are borrowed and must outlive it; a null one means that the
 /// machine has no such thing.
@@ -28,6 +31,9 @@ struct EngineSetup {
     bool printLog = true;
     Device* device = nullptr;
     AudioOutput* audio = nullptr;
+    Renderer* renderer = nullptr;
+    Rasteriser* rasteriser = nullptr;
+    TextLayout* textLayout = nullptr;
 };
 
 /// One run of the game's world. There is one at a time; it owns every `Shared` instance, so nothing

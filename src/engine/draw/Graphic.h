@@ -5,6 +5,8 @@
 
 namespace tricklet {
 
+class Painter;
+
 /// A component that draws inside its node's rectangle.
 class Graphic : public Component {
 public:
@@ -17,13 +19,20 @@ public:
     virtual float PreferredWidth() const { return 0; }
     virtual float PreferredHeight(float /*width*/) const { return 0; }
 
+    /// Draws in the node's own space, and changes nothing.
+    virtual void Draw(Painter&) const {}
+    /// Asks for a new frame, after a change that the graphic can't know of.
+    void Redraw() const {
+        if (IsActive()) Scene::I().Changed();
+    }
+
 protected:
     /// Assigns, and asks for a new frame when that makes a visible difference.
     template <class T>
     bool Change(T& member, const T& value) {
         if (member == value) return false;
         member = value;
-        if (IsActive()) Scene::I().Changed();
+        Redraw();
         return true;
     }
 

@@ -1,0 +1,29 @@
+#include "engine/draw/Bitmap.h"
+
+namespace tricklet {
+
+Color Bitmap::ColorAt(int x, int y) const {
+    const std::uint32_t pixel = At(x, y);
+    const float alpha = (pixel >> 24) / 255.f;
+    return (Color::Hex(pixel) * (alpha > 0 ? 1 / alpha : 0)).WithAlpha(alpha);
+}
+
+void Bitmap::MakeGrey() {
+    for (std::uint32_t& pixel : pixels) {
+        const auto grey = static_cast<std::uint32_t>(ToGrey(Color::Hex(pixel)).r * 255);
+        pixel = (pixel & 0xFF000000) | grey * 0x010101;
+    }
+}
+
+std::uint32_t ToPixel(Color color) {
+    const float alpha = Clamp01(color.a);
+    const auto byte = [&](float value) { return static_cast<std::uint32_t>(Clamp01(value) * alpha * 255 + 0.5f); };
+    return byte(1) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+}
+
+Color ToGrey(Color color) {
+    const float grey = 0.299f * color.r + 0.587f * color.g + 0.114f * color.b;
+    return {grey, grey, grey, color.a};
+}
+
+}  // namespace tricklet

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/Math.h"
+
+namespace tricklet {
+
+/// Pixels in memory, top row first. Each is 0xAARRGGBB with the alpha premultiplied, so that filtering
+/// leaves no dark fringes.
+struct Bitmap {
+    Bitmap() = default;
+    /// Transparent.
+    Bitmap(int width, int height) : width(width), height(height), pixels(std::size_t(width) * height) {}
+
+    std::uint32_t& At(int x, int y) { return pixels[std::size_t(y) * width + x]; }
+    std::uint32_t At(int x, int y) const { return pixels[std::size_t(y) * width + x]; }
+    Color ColorAt(int x, int y) const;
+    void MakeGrey();
+
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+/// A colour as a bitmap holds it.
+std::uint32_t ToPixel(Color color);
+/// The grey that looks as bright.
+Color ToGrey(Color color);
+
+}  // namespace tricklet

@@ -1,0 +1,81 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/draw/Sprite.h"
+#include "engine/draw/TriangleBatch.h"
+#include "engine/draw/Typesetter.h"
+
+namespace tricklet {
+
+/// Draws frames. A frame starts in the space of its pixels, origin bottom left and y up; a graphic is
+/// drawn in its node's own space.
+class Painter {
+public:
+    /// Throws when the engine has no renderer.
+    static Painter& I() { return Shared<Painter>(); }
+    Painter();
+
+    /// Clears the target (null is the window), which is `size` pixels, and lets `draw` fill it.
+    void Frame(Texture* target, Vec2 size, Color background, const std::function<void()>& draw);
+
+    /// The phone's screen, stretched over `viewport`.
+    void DrawScreen(Rect viewport);
+    /// The part `area` of the screen, stretched over `viewport`, with nothing in it but `root` and below.
+    void DrawView(const Node& root, Rect area, Rect viewport);
+    /// The world root through the camera. Only within a view.
+    void DrawWorld();
+
+    void FillRect(Rect rect, Color color, float radius = 0);
+    void DrawSprite(const Sprite& sprite, Rect rect, Color tint = {});
+    /// Without a sprite the mesh is filled with the tint. `shownSize` is the size that the whole picture
+    /// would have on the mesh: it is rasterised for that.
+    void DrawMesh(const Mesh& mesh, const Sprite& sprite, Vec2 shownSize, Color tint = {}, bool greyscale = false);
+    /// `corner` is the top left of the block.
+    void DrawText(const TypesetText& text, Vec2 corner, const TextInk& ink);
+    /// A plain text, centred and wrapped in `box`.
+    void DrawLabel(std::string text, Rect box, float fontSize, Color color);
+
+    /// Lets `draw` work in a space that lies in the present one as `transform` says.
+    void Transformed(const Affine& transform, const std::function<void()>& draw);
+    /// Keeps only what lies inside.
+    void Clipped(Rect rect, const std::function<void()>& draw);
+    void Clipped(std::initializer_list<HalfPlane> planes, const std::function<void()>& draw);
+    /// Keeps what `draw` draws as far as what `shape` draws within `rect` is opaque. It costs two extra
+    /// passes over the frame.
+    void Masked(Rect rect, const std::function<void()>& shape, const std::function<void()>& draw);
+
+    const TextureCache& Cache() const { return cache_; }
+
+private:
+    struct State {
+        /// To the frame's pixels: from the present space, from the screen, and from the tree being drawn.
+        Affine transform, screen, tree;
+        /// The pixels that a unit takes on a node that is not scaled.
+        float restScale = 1;
+        float opacity = 1;
+        Texture* target = nullptr;
+        std::size_t layersInUse = 0;
+    };
+    class Scope;
+
+    void DrawNode(const Node& node);
+    void DrawLayer(Texture* layer, Renderer::Blend blend);
+    Texture* BeginLayer();
+    void SetTarget(Texture* target);
+    Vec2 RasterScale() const;
+    Vec2 Affordable(Vec2 pixels) const;
+    TextureCache::Region Disc(int diameter);
+    bool Shows(Rect rect, Color color) const;
+    void Add(const Mesh& mesh, Color tint, const TextureCache::Region& region);
+
+    Renderer& renderer_;
+    TextureCache cache_;
+    TriangleBatch batch_;
+    State state_;
+    Vec2 frameSize_;
+    std::vector<std::unique_ptr<Texture>> layers_;
+};
+
+}  // namespace tricklet

@@ -1,0 +1,151 @@
+#include "engine/draw/Picture.h"
+
+#include <charconv>
+
+#include "engine/Engine.h"
+#include "engine/Scene.h"
+#include "engine/assets/Content.h"
+#include "engine/draw/Rasteriser.h"
+
+namespace tricklet {
+namespace {
+
+struct PictureIds {
+    std::uint64_t last = 0;
+};
+
+Rasteriser* FindRasteriser() { return Engine::I().Setup().rasteriser; }
+
+/// Stands in for pixels that the machine cannot make.
+Bitmap White(int width, int height) {
+    Bitmap bitmap(width, height);
+    std::ranges::fill(bitmap.pixels, ToPixel({}));
+    return bitmap;
+}
+
+/// The numbers in an attribute of a tag, up to the first thing that is none. A percentage is none.
+std::vector<float> AttributeNumbers(std::string_view tag, std::string_view name) {
+    std::size_t at = 0;
+    do {
+        at = tag.find(name, at + 1);
+    } while (at != tag.npos && !std::isspace(static_cast<unsigned char>(tag[at - 1])));
+
+    std::vector<float> numbers;
+    if (at == tag.npos) return numbers;
+    std::string_view rest = tag.substr(at + name.size());
+    for (;;) {
+        rest.remove_prefix(std::min(rest.find_first_not_of("=\"', \t\r\n"), rest.size()));
+        float number = 0;
+        const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), number);
+        rest.remove_prefix(end - rest.data());
+        if (error != std::errc() || rest.starts_with('%')) return numbers;
+        numbers.push_back(number);
+    }
+}
+
+Vec2 SvgSize(std::string_view svg) {
+    const std::size_t open = svg.find("<svg");
+    if (open == svg.npos) throw Error("it has no <svg> element");
+    const std::string_view tag = svg.substr(open, svg.find('>', open) - open);
+    const auto width = AttributeNumbers(tag, "width"), height = AttributeNumbers(tag, "height");
+    const auto viewBox = AttributeNumbers(tag, "viewBox");
+
+    Vec2 size;
+    if (viewBox.size() == 4) size = {viewBox[2], viewBox[3]};
+    if (!width.empty() && !height.empty()) size = {width[0], height[0]};
+    if (!(size.x > 0 && size.y > 0)) throw Error("its <svg> element needs a width and height, or a viewBox");
+    return size;
+}
+
+/// Runs `work`, adding the file's name to what it throws.
+template <class Work>
+auto Naming(const std::string& address, Work work) {
+    try {
+        return work();
+    } catch (const Error& error) {
+        throw Error("the picture \"{}\" is broken: {}", address, error.what());
+    }
+}
+
+/// Keeps nothing of its file, so that every picture of the game can stay loaded.
+class SvgPicture final : public Picture {
+public:
+    using Picture::Picture;
+
+    Bitmap Rasterise(int width, int height) const override {
+        if (!FindRasteriser()) return White(width, height);
+        const std::string svg = Content::Read(address);
+        return Naming(address, [&] { return FindRasteriser()->DrawSvg(svg, size, width, height); });
+    }
+};
+
+class PixelPicture final : public Picture {
+public:
+    PixelPicture(std::string address, Bitmap bitmap)
+        : Picture(std::move(address), {float(bitmap.width), float(bitmap.height)}), bitmap_(std::move(bitmap)) {}
+
+    Vec2 RasterSize(Vec2 wanted) const override { return Rect{{}, size}.Clamp(wanted); }
+    Bitmap Rasterise(int width, int height) const override {
+        return FindRasteriser() ? FindRasteriser()->Resize(bitmap_, width, height) : White(width, height);
+    }
+
+private:
+    Bitmap bitmap_;
+};
+
+Bitmap Decode(std::string_view bytes) {
+    if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8")) throw Error("it is neither PNG nor JPEG");
+    return FindRasteriser() ? FindRasteriser()->Decode(bytes) : White(100, 100);
+}
+
+}  // namespace
+
+Picture::Picture(std::string address, Vec2 size)
+    : address(std::move(address)), size(size), id(++Shared<PictureIds>().last) {}
+
+std::shared_ptr<Picture> Picture::FromFile(const std::string& address) {
+    const std::string bytes = Content::Read(address);
+    return Naming(address, [&]() -> std::shared_ptr<Picture> {
+        if (address.ends_with(".svg")) return std::make_shared<SvgPicture>(address, SvgSize(bytes));
+        return std::make_shared<PixelPicture>(address, Decode(bytes));
+    });
+}
+
+std::shared_ptr<Picture> Picture::FromBytes(std::string_view bytes) {
+    return std::make_shared<PixelPicture>("", Decode(bytes));
+}
+
+WritablePicture::WritablePicture(int width, int height, Color fill)
+    : Picture("", {float(width), float(height)}), texels_(width, height), uploaded_(width, height) {
+    SetTexel(0, 0, fill);
+    std::ranges::fill(texels_.pixels, std::uint32_t{texels_.At(0, height - 1)});
+    std::ranges::fill(uploaded_.pixels, ToPixel(fill));
+}
+
+Color WritablePicture::Texel(int x, int y) const {
+    const std::uint32_t texel = texels_.At(std::clamp(x, 0, texels_.width - 1),
+                                           texels_.height - 1 - std::clamp(y, 0, texels_.height - 1));
+    return Color::Hex(texel, (texel >> 24) / 255.f);
+}
+
+void WritablePicture::SetTexel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= texels_.width || y >= texels_.height) return;
+    texels_.At(x, texels_.height - 1 - y) = (ToPixel(color) & 0xFF000000) | (ToPixel(color.WithAlpha(1)) & 0xFFFFFF);
+}
+
+void WritablePicture::Upload() {
+    std::ranges::transform(texels_.pixels, uploaded_.pixels.begin(), [](std::uint32_t texel) {
+        const std::uint32_t alpha = texel >> 24;
+        if (alpha == 0 || alpha == 255) return alpha ? texel : 0;
+        return ToPixel(Color::Hex(texel, alpha / 255.f));
+    });
+    ++revision;
+    Scene::I().Changed();
+}
+
+Bitmap WritablePicture::Rasterise(int width, int height) const {
+    if (width == uploaded_.width && height == uploaded_.height) return uploaded_;
+    return FindRasteriser() ? FindRasteriser()->Resize(uploaded_, width, height) : White(width, height);
+}
+
+}  // namespace tricklet

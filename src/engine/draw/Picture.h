@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/draw/Bitmap.h"
+
+namespace tricklet {
+
+/// What a `Sprite` points to: something that can be turned into pixels.
+class Picture {
+public:
+    Picture(std::string address, Vec2 size);
+    virtual ~Picture() = default;
+
+    /// Reads no more of the file than its size needs.
+    static std::shared_ptr<Picture> FromFile(const std::string& address);
+    static std::shared_ptr<Picture> FromBytes(std::string_view bytes);
+
+    /// The size in pixels to rasterise at, when `wanted` would be ideal.
+    virtual Vec2 RasterSize(Vec2 wanted) const { return wanted; }
+    /// Throws an `Error` that names the file.
+    virtual Bitmap Rasterise(int width, int height) const = 0;
+
+    const std::string address;
+    const Vec2 size;
+    /// No other picture of this engine has it.
+    const std::uint64_t id;
+    /// Rises when the pixels change.
+    std::uint32_t revision = 0;
+};
+
+/// Texels that game code reads and writes. They count from the lower left.
+class WritablePicture final : public Picture {
+public:
+    WritablePicture(int width, int height, Color fill);
+
+    Color Texel(int x, int y) const;
+    void SetTexel(int x, int y, Color color);
+    void Upload();
+
+    Vec2 RasterSize(Vec2) const override { return size; }
+    Bitmap Rasterise(int width, int height) const override;
+
+private:
+    /// Not premultiplied, so that a transparent texel keeps its colour.
+    Bitmap texels_;
+    Bitmap uploaded_;
+};
+
+}  // namespace tricklet

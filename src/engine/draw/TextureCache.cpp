@@ -1,0 +1,97 @@
+#include "engine/draw/TextureCache.h"
+
+#include "engine/Log.h"
+
+namespace tricklet {
+namespace {
+
+constexpr int kPageSide = 1024;
+/// A bitmap with more pixels gets a texture to itself.
+constexpr int kLargestShared = kPageSide * kPageSide / 8;
+
+/// Repeats the outermost pixels all round, so that filtering never reaches a neighbour on the page.
+Bitmap WithMargin(const Bitmap& bitmap) {
+    Bitmap padded(bitmap.width + 2, bitmap.height + 2);
+    for (int y = 0; y < padded.height; ++y) {
+        const std::uint32_t* row = &bitmap.pixels[std::size_t(std::clamp(y - 1, 0, bitmap.height - 1)) * bitmap.width];
+        padded.At(0, y) = row[0];
+        std::copy_n(row, bitmap.width, &padded.At(1, y));
+        padded.At(padded.width - 1, y) = row[bitmap.width - 1];
+    }
+    return padded;
+}
+
+}  // namespace
+
+TextureCache::Region TextureCache::Get(const Key& key, std::uint32_t revision, const std::function<Bitmap()>& make) {
+    auto found = entries_.find(key);
+    if (found == entries_.end()) found = entries_.emplace(key, Allocate(key.width + 2, key.height + 2)).first;
+    Entry& entry = found->second;
+    Page& page = *entry.page;
+
+    if (entry.revision != revision) {
+        std::optional<Bitmap> padded;
+        Guarded([&] { padded = WithMargin(make()); });
+        if (!padded) padded.emplace(key.width + 2, key.height + 2);
+        page.texture->Write(entry.x, entry.y, *padded);
+        entry.revision = revision;
+        ++misses_;
+    }
+    if (entry.lastFrame != frame_) pixelsInFrame_ += std::size_t(key.width) * key.height;
+    entry.lastFrame = page.lastFrame = frame_;
+
+    const Vec2 texel{1.f / page.width, 1.f / page.height};
+    return {page.texture.get(), Vec2{entry.x + 1.f, entry.y + 1.f} * texel,
+            Vec2{float(key.width), float(key.height)} * texel};
+}
+
+TextureCache::Entry TextureCache::Allocate(int width, int height) {
+    const bool shared = width <= kPageSide && height <= kPageSide && width * height <= kLargestShared;
+    if (shared) {
+        // Only the newest page is filled, so that things which came together also go together.
+        const auto open = std::find_if(pages_.rbegin(), pages_.rend(), [](const Page& page) {
+            return page.width == kPageSide && page.height == kPageSide;
+        });
+        if (open != pages_.rend()) {
+            if (const auto entry = AllocateOn(*open, width, height)) return *entry;
+        }
+    }
+    const int pageWidth = shared ? kPageSide : width, pageHeight = shared ? kPageSide : height;
+    pages_.push_back({renderer_.CreateTexture(pageWidth, pageHeight), pageWidth, pageHeight});
+    return *AllocateOn(pages_.back(), width, height);
+}
+
+std::optional<TextureCache::Entry> TextureCache::AllocateOn(Page& page, int width, int height) {
+    Shelf* best = nullptr;
+    for (Shelf& shelf : page.shelves) {
+        const bool fits = shelf.height >= height && shelf.filled + width <= page.width;
+        if (fits && (!best || shelf.height < best->height)) best = &shelf;
+    }
+    const int top = page.shelves.empty() ? 0 : page.shelves.back().top + page.shelves.back().height;
+    const bool wasteful = !best || best->height > height * 3 / 2 + 8;
+    if (wasteful && top + height <= page.height) best = &page.shelves.emplace_back(Shelf{top, height, 0});
+    if (!best) return {};
+    best->filled += width;
+    return Entry{&page, best->filled - width, best->top};
+}
+
+void TextureCache::EndFrame(std::size_t budget) {
+    // Pages that each hold a few things in use would never be freed, so beyond this they go as well.
+    const std::size_t limit = budget + 3 * pixelsInFrame_;
+    while (Pixels() > budget) {
+        const auto oldest = std::ranges::min_element(pages_, {}, &Page::lastFrame);
+        if (oldest->lastFrame == frame_ && Pixels() <= limit) break;
+        std::erase_if(entries_, [&](const auto& entry) { return entry.second.page == &*oldest; });
+        pages_.erase(oldest);
+    }
+    pixelsInFrame_ = 0;
+    ++frame_;
+}
+
+std::size_t TextureCache::Pixels() const {
+    std::size_t pixels = 0;
+    for (const Page& page : pages_) pixels += std::size_t(page.width) * page.height;
+    return pixels;
+}
+
+}  // namespace tricklet

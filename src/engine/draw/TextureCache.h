@@ -1,0 +1,74 @@
+#pragma once
+
+#include <functional>
+#include <list>
+#include <map>
+
+#include "engine/draw/Renderer.h"
+
+namespace tricklet {
+
+/// Keeps rasterised pictures and texts in the renderer. Small ones share pages, so that a whole screen
+/// takes few draw calls. What has not been drawn for longest goes when the cache is over its budget.
+class TextureCache {
+public:
+    struct Key {
+        enum class Kind { Disc, Picture, GreyPicture, Text };
+
+        Kind kind;
+        std::uint64_t id;
+        int width, height;
+        /// Tells apart forms of one thing that have the same size.
+        std::uint64_t variant = 0;
+
+        auto operator<=>(const Key&) const = default;
+    };
+
+    /// Where a bitmap lies in a texture, in fractions of the texture from its top left.
+    struct Region {
+        Texture* texture = nullptr;
+        Vec2 origin, size;
+    };
+
+    explicit TextureCache(Renderer& renderer) : renderer_(renderer) {}
+
+    /// Calls `make` when the key or the revision is new. If that throws, the error is logged and the region
+    /// is transparent. The region holds until the frame ends.
+    Region Get(const Key& key, std::uint32_t revision, const std::function<Bitmap()>& make);
+    /// Frees textures until they hold at most `budget` pixels, as far as this frame did not need them.
+    void EndFrame(std::size_t budget);
+
+    /// How many pixels all textures have, and how often something has been rasterised.
+    std::size_t Pixels() const;
+    int Misses() const { return misses_; }
+
+private:
+    /// A row of a page, filled from the left.
+    struct Shelf {
+        int top, height, filled;
+    };
+    struct Page {
+        std::unique_ptr<Texture> texture;
+        int width, height;
+        std::vector<Shelf> shelves;
+        std::uint64_t lastFrame = 0;
+    };
+    struct Entry {
+        Page* page;
+        int x, y;
+        std::optional<std::uint32_t> revision;
+        std::uint64_t lastFrame = 0;
+    };
+
+    Entry Allocate(int width, int height);
+    static std::optional<Entry> AllocateOn(Page& page, int width, int height);
+
+    Renderer& renderer_;
+    std::list<Page> pages_;
+    std::map<Key, Entry> entries_;
+    std::uint64_t frame_ = 1;
+    std::size_t pixelsInFrame_ = 0;
+    int misses_ = 0;
+};
+
+}  // namespace tricklet
