@@ -24,6 +24,7 @@ void EventTimmer(LevelType mode, bool atStart);
 
 void DepthLevelEnter(int index, std::string_view mode, std::string_view levelKey);
 void DepthLevelEnter(int index, LevelType mode, std::string_view levelKey);
+/// `tips` are the hints used. No report needs `levelCount`, the mode's length, at present.
 void DepthLevelExit(int index, std::string_view mode, std::string_view levelKey, int finishType,
                     const std::vector<std::string>& tips, int levelCount);
 void DepthLevelExit(int index, LevelType mode, std::string_view levelKey, int finishType,

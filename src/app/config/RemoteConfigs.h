@@ -5,6 +5,10 @@
 
 namespace tricklet {
 
+namespace Kestrel {
+class JsonFields;
+}
+
 /// The floating reward bubble.
 struct AdBubbleConfig {
     bool isOpen = false;
@@ -12,6 +16,8 @@ struct AdBubbleConfig {
     int lvLimit = 0;
     /// Seconds in a level before it may show, and how long it stays.
     int limitSec = 0, appearSec = 0;
+
+    void Bind(Kestrel::JsonFields& f);
 };
 
 /// One gift pack.
@@ -22,6 +28,8 @@ struct PckDetailModel {
     bool isGift = false;
     /// Chances from 0 to 1.
     float appearRate = 0, doubleRate = 0;
+
+    void Bind(Kestrel::JsonFields& f);
 };
 
 /// The gift packs offered after levels.
@@ -31,6 +39,8 @@ struct PckPlusConfig {
     int limitSec = 0;
     /// A player with more tips than this is offered none.
     int keysLimit = 0;
+
+    void Bind(Kestrel::JsonFields& f);
 };
 
 /// The same by level number.
@@ -42,6 +52,8 @@ struct AdGiftStruct {
 /// The hint button draws attention to itself from this level, after this many seconds.
 struct TipHighLightConfig {
     int level = 10, secs = 30;
+
+    void Bind(Kestrel::JsonFields& f);
 };
 
 }  // namespace tricklet

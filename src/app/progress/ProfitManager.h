@@ -43,6 +43,8 @@ public:
     void Reward(int amount, std::optional<std::string> text = {}, Callback<> then = {});
 
 private:
+    void ShowAmount(int amount, Callback<> then);
+
     ProfitData profitData_;
 };
 

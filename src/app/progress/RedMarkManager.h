@@ -5,6 +5,10 @@
 
 namespace tricklet {
 
+namespace Kestrel {
+class JsonFields;
+}
+
 /// Which of the home screen's "new" dots show.
 struct RedMarkData {
     /// What a mode's entry can be.
@@ -18,6 +22,8 @@ struct RedMarkData {
     /// The card game.
     int herdBehavior = kNotOpened;
     int spotwise = kNotOpened, springFestival = kNotOpened;
+
+    void Bind(Kestrel::JsonFields& f);
 };
 
 class RedMarkManager : public Kestrel::Manager {

@@ -22,7 +22,7 @@ public:
     int CurLevel_Real() const { return CurLevel(curLevelType_); }
     void SetCurLevel_Real(int level) { SetCurLevel(curLevelType_, level); }
     /// Casino and tap answer the normal mode's level, and ignore a new one.
-    int CurLevel(LevelType type) const { return Of(type).current; }
+    int CurLevel(LevelType type) const;
     void SetCurLevel(LevelType type, int level);
     /// The highest that the current level has been.
     int TallestLv(LevelType type) const { return Of(type).tallest; }
@@ -57,13 +57,13 @@ private:
     const ModeProgress& Of(LevelType type) const;
     void LoadMode(const ModeInfo& mode);
     void LoadTipsStatus();
+    int& TipsStatusOf(std::string_view levelName);
     void RaiseTallest(LevelType type, int level);
 
     LevelType curLevelType_ = LevelType::normal;
     std::map<LevelType, ModeProgress> modes_;
     int tallestCompletedLvNormal_ = 0;
     bool hadProgress_ = false;
-    std::map<std::string, LevelState, std::less<>> trailLevelStatus_;
     /// In the order the levels were first hinted, which is the order they are saved in.
     std::vector<std::pair<std::string, int>> levelTipsStatus_;
 };

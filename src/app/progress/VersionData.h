@@ -7,6 +7,10 @@
 
 namespace tricklet {
 
+namespace Kestrel {
+class JsonFields;
+}
+
 /// Marks the first launch, and tells players of earlier versions from new ones.
 struct VersionData {
     std::string version, lastVersion;
@@ -21,6 +25,8 @@ struct VersionData {
     bool SetDTMark();
     /// No more than this many hours have passed since the first launch.
     bool InTimmerHour(float hours) const;
+
+    void Bind(Kestrel::JsonFields& f);
 };
 
 }  // namespace tricklet

@@ -5,6 +5,10 @@
 
 namespace tricklet {
 
+namespace Kestrel {
+class JsonFields;
+}
+
 /// What is on offer in one language.
 struct LanSort {
     /// The normal levels' names in play order.
@@ -13,6 +17,8 @@ struct LanSort {
     std::vector<std::string> trails, themes;
     /// Whether the shop may show its sale.
     bool sale = false;
+
+    void Bind(Kestrel::JsonFields& f);
 };
 
 }  // namespace tricklet

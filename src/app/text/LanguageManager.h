@@ -1,7 +1,6 @@
 #pragma once
 
 #include <map>
-#include <optional>
 #include <string>
 #include <string_view>
 
@@ -14,7 +13,7 @@
 
 namespace tricklet {
 
-namespace HostSDK {
+namespace HostSDK::inline Internationalization {
 class SystemLanguageExtend;
 }
 class Text;
@@ -35,8 +34,6 @@ public:
 
     /// English for a language that the game lacks.
     static LanEnum LanguageExtendToLanEnum(const HostSDK::SystemLanguageExtend& language);
-    /// The language that has this name in `LanEnum`.
-    static std::optional<LanEnum> FindLan(std::string_view name);
     /// The device's region in upper case, such as "BR". May be empty.
     const std::string& CurCity() const { return curCity_; }
 

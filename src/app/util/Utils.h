@@ -10,7 +10,7 @@
 namespace tricklet {
 class Sprite;
 class Text;
-namespace HostSDK {
+namespace HostSDK::inline Internationalization {
 struct Locale;
 }
 }  // namespace tricklet

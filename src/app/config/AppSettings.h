@@ -1,0 +1,21 @@
+#pragma once
+
+#include <optional>
+
+namespace tricklet {
+
+namespace Kestrel {
+class JsonFields;
+}
+
+/// What whoever ships the game may set, in "Configs/app-settings.json".
+struct AppSettings {
+    static AppSettings Load();
+
+    /// The state of a start reply that turns the developer mode on. With none, nothing does.
+    std::optional<int> developerCode;
+
+    void Bind(Kestrel::JsonFields& f);
+};
+
+}  // namespace tricklet

@@ -1,0 +1,22 @@
+#include "game/Game.h"
+
+#include "app/boot/GameManager.h"
+#include "app/boot/Managers.h"
+#include "app/ui/UIManager.h"
+#include "engine/Scene.h"
+#include "sdk/bridge/InternalHostContext.h"
+
+namespace tricklet::Game {
+
+void Start() {
+    HostSDK::InternalHostContext::Install();
+    // Layers above the shell are installed here; see app/plugins/Plugin.h.
+
+    const Ref<Node> boot = Scene::I().Backstage().CreateChild("GameManager");
+    boot->Add<StartUp>();
+    boot->Add<GameManager>();
+}
+
+bool IsUp() { return Managers::I().IsStart() && !UIManager::I().IsLoading(); }
+
+}  // namespace tricklet::Game

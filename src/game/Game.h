@@ -1,0 +1,17 @@
+#pragma once
+
+/// The whole game, put together. The window, the driver and the tests all start it this way:
+///
+///     Host::Machine host(hostSetup);
+///     Engine engine(engineSetup);
+///     Game::Start();
+///     while (!Game::IsUp()) { host.Step(); engine.Step(); }
+namespace tricklet::Game {
+
+/// Boots the game on the running engine, from its next step on. Once for each engine.
+void Start();
+
+/// Start-up is over: the first screen is there and the loading screen has gone.
+bool IsUp();
+
+}  // namespace tricklet::Game
