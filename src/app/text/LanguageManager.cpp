@@ -6,6 +6,7 @@
 #include "app/util/Utils.h"
 #include "engine/Store.h"
 #include "engine/assets/Content.h"
+#include "engine/draw/Text.h"
 #include "framework/panels/UIPanelManager.h"
 #include "framework/storage/JsonUtils.h"
 #include "level/LevelManager.h"
@@ -88,6 +89,7 @@ const LevelInfo& LanguageManager::GetLevelGuideWithLevel(std::string_view levelN
 }
 
 void LanguageManager::LoadCurrentLan() {
+    Text::SetLanguage(std::string(InfoOf(curLan_).tag));
     ReLoadLanConfig(ReadConfig(fmt::format("Language-{}", InfoOf(curLan_).fileCode)));
 }
 

@@ -35,13 +35,13 @@ int CompareVersion(std::string_view v1, std::string_view v2);
 /// With `forceRebuild`, sets the text and lays it out at once. Labels break Arabic lines themselves.
 void ArabicFixLines(Ref<Text> label, const std::string& value, bool forceRebuild, bool asAR = false);
 void ForceRebuildLayoutImmediate(Ref<Node> node);
-/// Lays the node out, then answers the size that its size fitter would give it.
+/// Lays the node out, then answers the size that it asks for.
 Vec2 GetPreferredSize(Ref<Node> node);
 /// One side of that: axis 0 is the width, 1 the height.
 float HandleSelfFittingAlongAxis(int axis, Ref<Node> node);
 
 /// Downloads a picture without blocking. After a failure, which is logged, `actionT` is not called.
-Routine GetAdImageWithUrl(std::string url, Callback<Sprite> actionT);
+void GetAdImageWithUrl(std::string url, Callback<Sprite> actionT);
 
 /// The front-most node with a button at a screen point, or else under the pointer.
 Ref<Node> ButtonAt(std::optional<Vec2> screenPoint = {});
