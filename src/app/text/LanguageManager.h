@@ -10,12 +10,10 @@
 #include "engine/Callback.h"
 #include "engine/Shared.h"
 #include "framework/Manager.h"
+#include "sdk/i18n/SystemLanguageExtend.h"
 
 namespace tricklet {
 
-namespace HostSDK::inline Internationalization {
-class SystemLanguageExtend;
-}
 class Text;
 
 /// The player's language and the game's own text table. It keeps the SDK's language in step.

@@ -6,13 +6,11 @@
 #include "app/LevelType.h"
 #include "engine/Callback.h"
 #include "engine/Node.h"
+#include "sdk/i18n/Locale.h"
 
 namespace tricklet {
 class Sprite;
 class Text;
-namespace HostSDK::inline Internationalization {
-struct Locale;
-}
 }  // namespace tricklet
 
 namespace tricklet::Utils {
