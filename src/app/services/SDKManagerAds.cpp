@@ -33,7 +33,7 @@ int LevelsReached() {
 void OnUpdate() { RewardedVideos::I().Poll(); }
 
 void ShowIncentiveVideo(Callback<bool> rewarded, const std::string& placement) {
-    RewardedVideos::I().ShowPanel(std::move(rewarded), placement);
+    RewardedVideos::I().Show(std::move(rewarded), placement);
 }
 
 bool HasVideo() { return RewardedVideos::I().HasVideo(); }
