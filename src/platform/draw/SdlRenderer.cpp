@@ -1,0 +1,146 @@
+#include "platform/draw/SdlRenderer.h"
+
+#include <SDL.h>
+
+#include "engine/Log.h"
+#include "platform/draw/Owned.h"
+
+namespace tricklet {
+namespace {
+
+constexpr Uint32 kPixelFormat = SDL_PIXELFORMAT_ARGB8888;
+
+void Check(bool succeeded, std::string_view what) {
+    if (!succeeded) throw Error("can't {}: {}", what, SDL_GetError());
+}
+
+SDL_BlendMode BlendModeOf(Renderer::Blend blend) {
+    const bool over = blend == Renderer::Blend::Over;
+    const SDL_BlendFactor source = over ? SDL_BLENDFACTOR_ONE : SDL_BLENDFACTOR_ZERO;
+    const SDL_BlendFactor target = over ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_SRC_ALPHA;
+    return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target,
+                                      SDL_BLENDOPERATION_ADD);
+}
+
+class SdlTexture final : public Texture {
+public:
+    SdlTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height)
+        : texture_(SDL_CreateTexture(renderer, kPixelFormat, access, width, height)) {
+        Check(texture_ != nullptr, "make a texture");
+        SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
+    }
+
+    void Write(int x, int y, const Bitmap& bitmap) override {
+        const SDL_Rect rect{x, y, bitmap.width, bitmap.height};
+        Check(SDL_UpdateTexture(texture_.get(), &rect, bitmap.pixels.data(), bitmap.width * 4) == 0,
+              "fill a texture");
+    }
+
+    static SDL_Texture* Of(Texture* texture) {
+        return texture ? static_cast<SdlTexture*>(texture)->texture_.get() : nullptr;
+    }
+
+private:
+    Owned<SDL_Texture, SDL_DestroyTexture> texture_;
+};
+
+/// Keeps SDL's video running; on no display, unless someone else has already started it.
+class OffscreenVideo {
+public:
+    OffscreenVideo() {
+        if (!SDL_WasInit(SDL_INIT_VIDEO)) {
+            SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+            SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        }
+        const bool started = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+        SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+        Check(started, "draw off the screen");
+    }
+    ~OffscreenVideo() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+    OffscreenVideo(const OffscreenVideo&) = delete;
+    OffscreenVideo& operator=(const OffscreenVideo&) = delete;
+};
+
+}  // namespace
+
+struct SdlRenderer::Context {
+    /// Without a window it makes a hidden one.
+    explicit Context(SDL_Window* window) {
+        if (!window) {
+            video.emplace();
+            hiddenWindow.reset(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+            window = hiddenWindow.get();
+            Check(window != nullptr, "draw off the screen");
+        }
+        SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+        renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
+        Check(renderer != nullptr, "start OpenGL");
+    }
+
+    std::optional<OffscreenVideo> video;
+    Owned<SDL_Window, SDL_DestroyWindow> hiddenWindow;
+    Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+};
+
+SdlRenderer::SdlRenderer() = default;
+SdlRenderer::~SdlRenderer() = default;
+
+void SdlRenderer::UseWindow(SDL_Window* window) {
+    if (context_) throw Error("the renderer has already started");
+    context_ = std::make_unique<Context>(window);
+}
+
+SdlRenderer::Context& SdlRenderer::Started() {
+    if (!context_) UseWindow(nullptr);
+    return *context_;
+}
+
+Vec2 SdlRenderer::OutputSize() {
+    int width = 0, height = 0;
+    SDL_GetRendererOutputSize(Started().renderer.get(), &width, &height);
+    return {float(width), float(height)};
+}
+
+void SdlRenderer::Present() { SDL_RenderPresent(Started().renderer.get()); }
+
+std::unique_ptr<Texture> SdlRenderer::CreateTexture(int width, int height) {
+    return std::make_unique<SdlTexture>(Started().renderer.get(), SDL_TEXTUREACCESS_STATIC, width, height);
+}
+
+std::unique_ptr<Texture> SdlRenderer::CreateTarget(int width, int height) {
+    return std::make_unique<SdlTexture>(Started().renderer.get(), SDL_TEXTUREACCESS_TARGET, width, height);
+}
+
+void SdlRenderer::SetTarget(Texture* target) {
+    Check(SDL_SetRenderTarget(Started().renderer.get(), SdlTexture::Of(target)) == 0, "draw into a texture");
+}
+
+void SdlRenderer::Clear(Color color) {
+    SDL_Renderer* renderer = Started().renderer.get();
+    const std::uint32_t pixel = ToPixel(color);
+    SDL_SetRenderDrawColor(renderer, Uint8(pixel >> 16), Uint8(pixel >> 8), Uint8(pixel), Uint8(pixel >> 24));
+    SDL_RenderClear(renderer);
+}
+
+void SdlRenderer::Draw(Texture* texture, std::span<const Vertex> vertices, Blend blend) {
+    SDL_Renderer* renderer = Started().renderer.get();
+    SDL_Texture* source = SdlTexture::Of(texture);
+    source ? SDL_SetTextureBlendMode(source, BlendModeOf(blend))
+           : SDL_SetRenderDrawBlendMode(renderer, BlendModeOf(blend));
+
+    const Vertex& first = vertices.front();
+    constexpr int kStride = sizeof(Vertex);
+    Check(SDL_RenderGeometryRaw(renderer, source, &first.position.x, kStride,
+                                reinterpret_cast<const SDL_Color*>(&first.r), kStride, &first.uv.x, kStride,
+                                static_cast<int>(vertices.size()), nullptr, 0, 0) == 0,
+          "draw");
+}
+
+void SdlRenderer::Read(Bitmap& bitmap) {
+    const SDL_Rect rect{0, 0, bitmap.width, bitmap.height};
+    Check(SDL_RenderReadPixels(Started().renderer.get(), &rect, kPixelFormat, bitmap.pixels.data(),
+                               bitmap.width * 4) == 0,
+          "read the picture back");
+}
+
+}  // namespace tricklet

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/draw/Renderer.h"
+
+struct SDL_Window;
+
+namespace tricklet {
+
+/// Draws with SDL's GL renderer. Unless it is given a window, it starts one of its own without a display
+/// when something is first drawn; until then it costs nothing.
+class SdlRenderer final : public Renderer {
+public:
+    SdlRenderer();
+    ~SdlRenderer() override;
+
+    /// Before anything is drawn. The window must outlive this. Throws when it has no GL.
+    void UseWindow(SDL_Window* window);
+    /// In pixels, which on a dense display are more than the window's size.
+    Vec2 OutputSize();
+    void Present();
+
+    std::unique_ptr<Texture> CreateTexture(int width, int height) override;
+    std::unique_ptr<Texture> CreateTarget(int width, int height) override;
+    void SetTarget(Texture* target) override;
+    void Clear(Color color) override;
+    void Draw(Texture* texture, std::span<const Vertex> vertices, Blend blend) override;
+    void Read(Bitmap& bitmap) override;
+
+private:
+    struct Context;
+
+    Context& Started();
+
+    std::unique_ptr<Context> context_;
+};
+
+}  // namespace tricklet
