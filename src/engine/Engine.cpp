@@ -11,6 +11,9 @@
 #include "engine/assets/Catalog.h"
 #include "engine/input/Input.h"
 #include "engine/input/PointerRouter.h"
+#include "engine/motion/ClipComponent.h"
+#include "engine/motion/Tweener.h"
+#include "engine/physics/Physics.h"
 
 namespace tricklet {
 
@@ -86,7 +89,9 @@ void Engine::Step() {
     Scene::I().RunStarts();
     Scene::I().RunUpdates();
     Scheduler::I().ResumeDue();
-    // HERE: tweens and animators, then physics and triggers.
+    Tweener::I().Step();
+    ClipComponent::StepAll();
+    Physics::Step();
     Scheduler::I().ResumeAtEndOfStep();
     Scene::I().DeleteDestroyed();
     // HERE: layouts.

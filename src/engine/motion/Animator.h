@@ -52,8 +52,8 @@ private:
     };
 
     bool Allows(const Transition& transition, bool passEnded) const;
-    bool TakeTransition(bool passEnded);
-    void Enter(std::string_view state);
+    void TakeTransition(bool passEnded);
+    void Enter(std::string_view state, bool blend);
 
     ClipRef loopClip_, onceClip_;
     std::map<std::string, ClipRef> states_;

@@ -38,6 +38,8 @@ protected:
     bool Advance();
     /// Whether the present clip has been played through at least once.
     bool HasEnded() const { return ended_; }
+    /// It has ended, and does not loop.
+    bool IsHolding() const { return ended_ && !loop_; }
 
     float speed_ = 1;
 
@@ -46,7 +48,7 @@ private:
 
     std::unique_ptr<Poser> poser_;
     ClipRef clip_;
-    float time_ = 0, age_ = 0;
+    float time_ = 0, blendLeft_ = 0;
     std::size_t nextEvent_ = 0;
     int clipsBegun_ = 0;
     bool loop_ = false, ended_ = true;

@@ -52,6 +52,7 @@ private:
     };
 
     const ClipRef& Find(std::string_view clip) const;
+    void Replace(Entry entry);
     void Enqueue(Entry entry);
     void BeginFirst();
 

@@ -98,4 +98,7 @@ private:
 
 void Read(const FieldValue& value, PolygonCollider::Outline& out);
 
+/// The colliders on a node; and those below it too, when it has a `Body` that they give a shape.
+std::vector<Ref<Collider>> CollidersOf(const Node& node);
+
 }  // namespace tricklet

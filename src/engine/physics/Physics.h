@@ -13,13 +13,16 @@ struct CastHit {
     float distance = 0;
 };
 
-/// Queries of the colliders under `Scene::World`, triggers included, as they stand now. Each finds the
+/// Casts see the colliders under `Scene::World`, triggers included, as they stand now. Each finds the
 /// nearest one whose `Node::layer` is `layer`; an empty `layer` means any.
 namespace Physics {
 
 std::optional<CastHit> RayCast(Vec2 from, Vec2 direction, float distance, std::string_view layer = {});
 /// Sweeps an upright box.
 std::optional<CastHit> BoxCast(Rect box, Vec2 direction, float distance, std::string_view layer = {});
+
+/// Moves the bodies, then reports collisions and triggers. The engine calls this.
+void Step();
 
 }  // namespace Physics
 
