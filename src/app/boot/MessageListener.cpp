@@ -18,9 +18,9 @@ namespace NativeKey = HostSDK::NativeKey;
 constexpr int kDirectEntry = 12306;
 constexpr int kDeveloperTips = 10000;
 
-/// Empty without a payload, and for one that is no text.
-std::string TextOf(const Message& message) {
-    if (message.DataType == Message::TypeString) return message.CovertData<std::string>().value_or("");
+/// None without a payload, and for one that is no text.
+std::optional<std::string> TextOf(const Message& message) {
+    if (message.DataType == Message::TypeString) return message.CovertData<std::string>();
     if (message.RawData) Log::Warning("the native side sent no text in {}", message.ToString());
     return {};
 }
@@ -51,7 +51,9 @@ void MessageListener::HandleOldest() {
     const bool started = boot && boot->HasGameStarted();
     Guarded([&] {
         switch (message.Key) {
-            case NativeKey::kVolumeKey: SDKManager::LevelTools(TextOf(message)); break;
+            case NativeKey::kVolumeKey: 
+if (const auto text = TextOf(message)) SDKManager::LevelTools(*text);
+ break;
             case NativeKey::kStartReply:
                 if (boot && !started) HandleStartReply(message);
                 break;
@@ -68,7 +70,7 @@ void MessageListener::HandleOldest() {
 void MessageListener::HandleStartReply(const Message& message) {
     UserDataManager& user = UserDataManager::I();
     if (message.State == kDirectEntry) {
-        const std::string entry = TextOf(message);
+        const auto entry = TextOf(message);
         user.TapEnter = entry == "Tap";
         user.SWEnter = entry == "Spotwise";
     } else if (message.State == AppSettings::Load().developerCode) {
