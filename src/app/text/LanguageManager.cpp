@@ -89,6 +89,7 @@ const LevelInfo& LanguageManager::GetLevelGuideWithLevel(std::string_view levelN
 }
 
 void LanguageManager::LoadCurrentLan() {
+    Text::SetLanguage(std::string(InfoOf(curLan_).tag));
     ReLoadLanConfig(ReadConfig(fmt::format("Language-{}", InfoOf(curLan_).fileCode)));
 }
 
