@@ -17,8 +17,12 @@ bool Mask::AcceptsHit(Vec2 screenPoint) const {
 
 void Mask::Apply(Painter& painter, const std::function<void()>& draw) const {
     const Rect rect = GetNode().LocalRect();
-    if (!sprite_ && radius_ <= 0) return painter.Clipped(rect, draw);
-    const auto shape = [&] { sprite_ ? painter.DrawSprite(sprite_, rect) : painter.FillRect(rect, {}, radius_); };
+    // A clip's slanting edge would be jagged.
+    const bool upright = std::abs(std::remainder(GetNode().WorldRotation(), 90.f)) < 0.01f;
+    if (!sprite_ && radius_ <= 0 && upright) return painter.Clipped(rect, draw);
+    const auto shape = [&] {
+        sprite_ ? painter.DrawSprite(sprite_, rect) : painter.FillRect(rect, {}, radius_);
+    };
     painter.Masked(rect, shape, draw);
 }
 

@@ -12,7 +12,7 @@ class Painter;
 /// fingers too. Masks may be nested.
 ///
 /// Fields: "radius" (round corners) or "sprite" (shows them where that picture is opaque; fingers still
-/// find the whole rectangle). A plain mask is free; those two cost extra passes, so keep them few.
+/// find the whole rectangle). A plain upright mask is free; the others cost extra passes, so keep them few.
 class Mask : public Component, public HitFilter {
 public:
     void Bind(Fields& f) override { f("radius", radius_)("sprite", sprite_); }

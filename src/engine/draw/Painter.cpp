@@ -103,7 +103,9 @@ void Painter::Frame(Texture* target, Vec2 size, Color background, const std::fun
     cache_.EndFrame(static_cast<std::size_t>(std::max(kCachedFrames * size.x * size.y, kFewestCachedPixels)));
 }
 
-void Painter::DrawScreen(Rect viewport) { DrawView(Scene::I().Canvas(), {{}, Scene::I().ScreenSize()}, viewport); }
+void Painter::DrawScreen(Rect viewport) {
+    DrawView(Scene::I().Canvas(), {{}, Scene::I().ScreenSize()}, viewport);
+}
 
 void Painter::DrawView(const Node& root, Rect area, Rect viewport) {
     Clipped(viewport, [&] {
@@ -166,7 +168,8 @@ void Painter::DrawMesh(const Mesh& mesh, const Sprite& sprite, Vec2 shownSize, C
 
     const Picture& picture = *sprite.picture_;
     const Vec2 pixels = picture.RasterSize(Affordable({SteppedLength(wanted.x), SteppedLength(wanted.y)}));
-    const TextureCache::Key key{greyscale ? Kind::GreyPicture : Kind::Picture, picture.id, int(pixels.x), int(pixels.y)};
+    const TextureCache::Key key{greyscale ? Kind::GreyPicture : Kind::Picture, picture.id, int(pixels.x),
+                                int(pixels.y)};
     Add(mesh, tint, cache_.Get(key, picture.revision, [&] {
         Bitmap bitmap = picture.Rasterise(key.width, key.height);
         if (greyscale) bitmap.MakeGrey();
@@ -238,7 +241,8 @@ void Painter::Clipped(std::initializer_list<HalfPlane> planes, const std::functi
 }
 
 void Painter::Masked(Rect rect, const std::function<void()>& shape, const std::function<void()>& draw) {
-    Clipped(rect, [&] {
+    const Vec2 softEdge{2 / RasterScale().x, 2 / RasterScale().y};
+    Clipped({rect.min - softEdge, rect.max + softEdge}, [&] {
         Texture* const below = state_.target;
         Texture* const content = BeginLayer();
         draw();
@@ -276,7 +280,9 @@ void Painter::SetTarget(Texture* target) {
 /// The pixels per unit to rasterise at, along each axis of the present space.
 Vec2 Painter::RasterScale() const {
     const float rest = state_.restScale;
-    return Vec2{SteppedZoom(state_.transform.xAxis.Length() / rest), SteppedZoom(state_.transform.yAxis.Length() / rest)} * rest;
+    return Vec2{SteppedZoom(state_.transform.xAxis.Length() / rest),
+                SteppedZoom(state_.transform.yAxis.Length() / rest)} *
+           rest;
 }
 
 /// Whole pixels; fewer for something blown up far beyond the frame.
@@ -293,7 +299,8 @@ TextureCache::Region Painter::Disc(int diameter) {
 
 bool Painter::Shows(Rect rect, Color color) const {
     const Affine& transform = state_.transform;
-    const bool hasArea = rect.Size().x > 0 && rect.Size().y > 0 && std::isnormal(Cross(transform.xAxis, transform.yAxis));
+    const bool hasArea =
+        rect.Size().x > 0 && rect.Size().y > 0 && std::isnormal(Cross(transform.xAxis, transform.yAxis));
     return color.a > 0 && hasArea && !batch_.Hides(rect, transform);
 }
 

@@ -1,0 +1,180 @@
+#include <gmock/gmock.h>
+
+#include "engine/draw/Image.h"
+#include "engine/draw/Painter.h"
+#include "engine/input/Pointer.h"
+#include "platform/DrawingFixture.h"
+
+namespace tricklet {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Drawing = DrawingFixture;
+
+TEST_F(Drawing, TemplatesShowTheRightColoursInTheRightPlaces) {
+    struct Case {
+        const char* json;
+        std::vector<std::pair<Vec2, unsigned>> pixels;
+    };
+    const Case cases[] = {
+        {R"({"Image": "flag.svg"})", {{{-95, 45}, kRed}, {{95, -45}, kBlue}, {{105, 0}, kWhite}}},
+        {R"({"Image": "flag.svg", "rotation": 90, "scale": [-1, 1]})", {{{0, 90}, kRed}, {{0, -90}, kBlue}}},
+        {R"({"Image": {"sprite": "flag.svg", "color": "#FF0000"}})", {{{-50, 0}, kRed}, {{50, 0}, 0}}},
+        {R"({"Image": {"sprite": "flag.svg", "greyscale": true}})", {{{-50, 0}, 0x4C4C4C}}},
+        {R"({"size": 200, "Image": {"sprite": "flag.svg", "preserveAspect": true}})",
+         {{{50, 45}, kBlue}, {{50, 55}, kWhite}}},
+        {R"({"size": [400, 100], "Image": {"sprite": "flag.svg", "tiled": true}})",
+         {{{-50, 0}, kBlue}, {{50, 0}, kRed}}},
+        {R"({"size": [400, 100], "Image": {"sprite": "flag.svg", "slice": [110, 0, 0, 0]}})",
+         {{{-105, 0}, kRed}, {{-95, 0}, kBlue}}},
+        {R"({"Image": {"sprite": "flag.svg", "fill": "right", "fillAmount": 0.25}})",
+         {{{45, 0}, kWhite}, {{55, 0}, kBlue}}},
+        {R"({"Image": {"sprite": "flag.svg", "fill": "radial", "fillAmount": 0.75}})",
+         {{{20, 20}, kBlue}, {{-20, -20}, kRed}, {{-20, 20}, kWhite}}},
+        {R"({"Image": {"color": "#FF0000", "radius": 999}})", {{{0, 47}, kRed}, {{40, 40}, kWhite}}},
+        {R"({"opacity": 0.4, "children": [{"opacity": 0.5, "Image": {"color": "#000000"}}]})",
+         {{{0, 0}, 0xCCCCCC}}},
+        {R"({"Image": "flag.svg", "children": [{"size": 20, "Image": {"color": "#000000"}},
+             {"active": false, "Image": {}}, {"Image": {"enabled": false}}]})",
+         {{{0, 0}, 0}}},
+        {R"({"Mask": {}, "scale": [-1, 1], "children": [{"at": [50, 0], "Mask": {}, "children": [{"Image": "flag.svg"}]}]})",
+         {{{-25, 0}, kRed}, {{-55, 0}, kWhite}, {{5, 0}, kWhite}}},
+        {R"({"Mask": {"radius": 50}, "children": [{"size": 200, "Mask": {"radius": 9}, "children": [{"Image": "flag.svg"}]}]})",
+         {{{-45, 0}, kRed}, {{40, 40}, kWhite}, {{55, 0}, kWhite}}},
+    };
+    for (const auto& [json, pixels] : cases) {
+        const Ref<Node> node = game.Build(json);
+        const Bitmap shot = Shoot();
+        for (const auto& [point, color] : pixels)
+            EXPECT_EQ(At(shot, point), color) << json << " at " << point.x << "," << point.y;
+        node->Destroy();
+    }
+}
+
+TEST_F(Drawing, MasksHideFromFingersWhatTheyHideFromTheEye) {
+    game.Build(R"({"Mask": {"radius": 50}, "children": [{"size": 300, "hit": true}]})");
+    EXPECT_EQ(Raycast({585, 960}).size(), 1u);
+    EXPECT_TRUE(Raycast({585, 1005}).empty());
+    EXPECT_TRUE(Raycast({600, 960}).empty());
+}
+
+TEST_F(Drawing, TurnedEdgesAreSoftWithoutDarkFringesOrSeams) {
+    game.Build(R"({"size": 200, "rotation": 20, "Image": {"color": "#FF000080", "radius": 30}})");
+    int softPixels = 0;
+    for (const std::uint32_t pixel : Shoot().pixels) {
+        const unsigned red = pixel >> 16 & 255, green = pixel >> 8 & 255;
+        ASSERT_GE(red, 254u);
+        ASSERT_GE(green, 126u);
+        softPixels += green > 140 && green < 240;
+    }
+    EXPECT_GT(softPixels, 400);
+}
+
+TEST_F(Drawing, TheWorldIsDrawnThroughTheCameraWhereItsViewStands) {
+    Template::Parse(R"({"at": [3, 0], "size": [2, 1], "Image": "flag.svg"})", "world")
+        .Instantiate(&Scene::I().World());
+    Scene::I().SetCamera({.position = {3, 0}, .halfHeight = 9.6f});
+    EXPECT_EQ(At(Shoot(), {-50, 0}), kWhite);
+
+    game.Build(R"({"children": [{"WorldView": {}}, {"size": 20, "Image": {"color": "#000000"}}]})");
+    const Bitmap shot = Shoot();
+    EXPECT_EQ(At(shot, {-95, 45}), kRed);
+    EXPECT_EQ(At(shot, {105, 0}), kWhite);
+    EXPECT_EQ(At(shot, {0, 0}), 0u);
+}
+
+TEST_F(Drawing, WrittenTexelsShowAfterAnUploadAndPicturesScroll) {
+    WritableSprite sprite(200, 100, Sprite::Load("flag.svg"));
+    const auto image = game.Build("{}")->Add<Image>();
+    image->SetSprite(sprite);
+    image->SetNativeSize();
+    sprite.SetTexel(10, 20, Color::Hex(0x00FF00, 0));
+    EXPECT_EQ(sprite.Texel(10, 20), Color::Hex(0x00FF00, 0));
+    EXPECT_EQ(At(Shoot(), {-90, -29}), kRed);
+    sprite.Upload();
+    EXPECT_EQ(At(Shoot(), {-90, -29}), kWhite);
+
+    image->SetUvOffset({-1.25f, 0});
+    EXPECT_EQ(At(Shoot(), {-75, 0}), kBlue);
+    EXPECT_EQ(At(Shoot(), {25, 0}), kRed);
+}
+
+TEST_F(Drawing, APngSurvivesTheRoundTripAndBadBytesAreRefused) {
+    game.Build(R"({"Image": "flag.svg"})");
+    game.AddContent("shot.png", "");
+    Capture::SavePng(Shoot(), *Content::Find("shot.png"));
+    std::string png = Content::Read("shot.png");
+    const WritableSprite copy(400, 400, Sprite::FromBytes(png));
+    EXPECT_EQ(copy.Texel(150, 200), Color::Hex(kRed));
+
+    EXPECT_THROW(Sprite::FromBytes("<html>"), Error);
+    EXPECT_THROW(Sprite::FromBytes("\xFF\xD8\xFF"), Error);
+    EXPECT_THROW(Sprite::FromBytes(png.substr(0, 60)), Error);
+    png[17] = 1;
+    EXPECT_THAT([&] { Sprite::FromBytes(png); }, testing::ThrowsMessage<Error>(HasSubstr("pixels a side")));
+}
+
+TEST_F(Drawing, ABrokenSvgIsNamedOnceAndTheRestIsDrawn) {
+    game.AddContent("empty.svg", "");
+    game.AddContent("torn.svg", "<svg viewBox='0 0 9 9'>\n<g></svg>");
+    using testing::ThrowsMessage;
+    EXPECT_THAT([&] { game.Build(R"({"Image": "empty.svg"})"); },
+                ThrowsMessage<Error>(HasSubstr("empty.svg")));
+    EXPECT_THAT([] { Sprite::Load("torn.svg").Validate(); }, ThrowsMessage<Error>(HasSubstr("line 2")));
+
+    game.Build(R"({"Image": "torn.svg", "children": [{"Image": "flag.svg"}]})");
+    Shoot();
+    EXPECT_EQ(At(Shoot(), {50, 0}), kBlue);
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("torn.svg")));
+}
+
+TEST_F(Drawing, PicturesAreSharpWhenEnlargedYetSeldomRasterised) {
+    const Ref<Node> node =
+        game.Build(R"({"Image": "flag.svg", "children": [{"at": [0, 900], "Text": "off the shot"}]})");
+    for (int frame = 1; frame <= 60; ++frame) {
+        node->SetScale(frame / 54.f);
+        node->Child(0)->SetPosition({540, 1800});
+        Shoot(0.25f);
+    }
+    EXPECT_LE(Painter::I().Cache().Misses(), 4);
+
+    node->SetScale(4);
+    const Bitmap shot = Shoot(2);
+    EXPECT_EQ(At(shot, {-2, 0}), kRed);
+    EXPECT_EQ(At(shot, {1, 0}), kBlue);
+}
+
+TEST_F(Drawing, TheCacheStaysBoundedAndWhatItDroppedComesBack) {
+    game.Build(R"({"Image": "flag.svg"})");
+    const auto passing = game.Build(R"({"at": [0, 150], "size": [300, 50]})")->Add<Image>();
+    const Ref<Node> flag = Scene::I().Canvas().Child(0);
+    Shoot();
+    flag->SetActive(false);
+    for (int i = 0; i < 80; ++i) {
+        passing->SetSprite(WritableSprite(300, 300));
+        Shoot(0.1f);
+    }
+    EXPECT_LE(Painter::I().Cache().Pixels(), 4u << 20);
+    flag->SetActive(true);
+    EXPECT_EQ(At(Shoot(), {50, 0}), kBlue);
+}
+
+TEST_F(Drawing, AStillScreenDrawsNoFrames) {
+    const auto image = game.Build(R"({"Image": "flag.svg"})")->Get<Image>();
+    const auto frame = [&] {
+        game.Step();
+        return graphics.ShowFrame({}, [](Painter& painter) { painter.DrawScreen({{}, {9, 16}}); });
+    };
+    EXPECT_TRUE(frame());
+    image->SetAlpha(1);
+    EXPECT_FALSE(frame());
+    image->SetAlpha(0.5f);
+    EXPECT_TRUE(frame());
+    graphics.Invalidate();
+    EXPECT_TRUE(frame());
+    EXPECT_FALSE(frame());
+}
+
+}  // namespace
+}  // namespace tricklet
