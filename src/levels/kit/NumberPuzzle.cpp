@@ -1,0 +1,26 @@
+#include "levels/kit/NumberPuzzle.h"
+
+namespace tricklet {
+
+void NumberPuzzle::Bind(Fields& f) {
+    f.Optional("operateNum", operateNum).Optional("numInput", numInput).Optional("myInputField", myInputField);
+}
+
+void NumberPuzzle::Start() {
+    const auto answer = [this](std::optional<int> number) {
+        if (!mask) OnAnswer(number);
+    };
+    const auto typed = [answer](const std::string& text) { answer(ParseNumber(text)); };
+    if (operateNum) operateNum->OkCallBack.Connect(this, answer);
+    if (numInput) numInput->OkCallBack.Connect(this, typed);
+    if (myInputField) myInputField->SubAction.Connect(this, typed);
+}
+
+void NumberPuzzle::Init() {
+    Puzzle::Init();
+    if (operateNum) operateNum->ClearNum(initNum);
+    if (numInput) numInput->ClearNum();
+    if (myInputField) myInputField->Clear();
+}
+
+}  // namespace tricklet

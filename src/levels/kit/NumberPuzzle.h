@@ -1,0 +1,34 @@
+#pragma once
+
+#include "level/pieces/MyInputField.h"
+#include "level/pieces/NumInput_Nine.h"
+#include "level/pieces/OperateNum.h"
+#include "levels/kit/Puzzle.h"
+
+namespace tricklet {
+
+/// A level that asks for a number, on whichever of the counter, the digit pad and the text field its
+/// template has. Overrides of `Bind`, `Start` and `Init` call these first.
+class NumberPuzzle : public Puzzle {
+protected:
+    explicit NumberPuzzle(int answer) : WinResult(answer) {}
+
+    void Bind(Fields& f) override;
+    void Start() override;
+    /// Clears the pads.
+    void Init() override;
+
+    /// OK was pressed while the level was open; none is a text that is no number.
+    virtual void OnAnswer(std::optional<int> number) { number == WinResult ? OnRight() : OnWrong(); }
+    virtual void OnRight() { Solve(); }
+    virtual void OnWrong() { Fail(); }
+
+    int WinResult;
+    /// What the counter starts at and is cleared to.
+    int initNum = 0;
+    Ref<OperateNum> operateNum;
+    Ref<NumInput_Nine> numInput;
+    Ref<MyInputField> myInputField;
+};
+
+}  // namespace tricklet

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "engine/Audio.h"
+#include "engine/Component.h"
+#include "engine/draw/Sprite.h"
+
+namespace tricklet {
+
+/// Lets scenery answer the player with no code in the level:
+///
+///     "Reaction": {"wrong": "cast/milo-shrug-puzzled.svg", "solved": {"by": [0, 400], "seconds": 1}}
+///
+/// Every level cues "solved" with the tick, "wrong" with a cross, and "blamed" on and below the node that
+/// the cross lands on; these two pass after a moment. A level may `Cue` names of its own, which stand
+/// under "on": `"Reaction": {"on": {"opened": "./open.svg"}}`.
+class Reaction : public Component {
+public:
+    static void CueBelow(Node& top, std::string_view cue);
+
+    /// Undoes everything at once.
+    void Reset();
+
+    void Bind(Fields& f) override;
+
+private:
+    /// What is left out stays as it is. A plain value is the "sprite".
+    struct Change {
+        std::optional<Sprite> sprite;
+        /// What appears pops up.
+        std::optional<bool> active;
+        /// A move, in the parent's units.
+        std::optional<Vec2> by;
+        std::optional<Vec2> scale;
+        std::optional<float> rotation, opacity;
+        /// Degrees of a wobble that ends where it began.
+        float wobble = 0;
+        float seconds = 0.4f, delay = 0;
+        Sound sound;
+
+        void Bind(Fields& f);
+    };
+
+    /// How the node was before it changed, as far as it changed.
+    struct Before {
+        std::optional<Sprite> sprite;
+        std::optional<bool> active;
+        std::optional<Vec2> position, scale;
+        std::optional<float> rotation, opacity;
+    };
+
+    void Play(const Change& change, bool passing);
+    void Apply(const Change& change, bool passing);
+    void Restore(Before& before);
+    void EndPassing();
+
+    std::optional<Change> solved_, wrong_, blamed_;
+    std::map<std::string, Change> on_;
+    Before beforeLasting_, beforePassing_;
+    /// Owns the tweens of passing changes, so that those can be stopped by themselves.
+    Object passing_;
+};
+
+}  // namespace tricklet
