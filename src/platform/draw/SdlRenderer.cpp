@@ -1,6 +1,7 @@
 #include "platform/draw/SdlRenderer.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include "engine/Log.h"
 #include "platform/draw/Owned.h"
@@ -20,6 +21,15 @@ SDL_BlendMode BlendModeOf(Renderer::Blend blend) {
     const SDL_BlendFactor target = over ? SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA : SDL_BLENDFACTOR_SRC_ALPHA;
     return SDL_ComposeCustomBlendMode(source, target, SDL_BLENDOPERATION_ADD, source, target,
                                       SDL_BLENDOPERATION_ADD);
+}
+
+/// With software GL, textures live on the heap, where dropped pages would leave tens of megabytes of holes.
+/// This maps them separately, while smaller bitmaps go on reusing memory that is already there.
+void KeepLargeTexturesOffTheHeap() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 2 << 20);
+    mallopt(M_TRIM_THRESHOLD, 8 << 20);
+#endif
 }
 
 class SdlTexture final : public Texture {
@@ -66,6 +76,7 @@ public:
 struct SdlRenderer::Context {
     /// Without a window it makes a hidden one.
     explicit Context(SDL_Window* window) {
+        KeepLargeTexturesOffTheHeap();
         if (!window) {
             video.emplace();
             hiddenWindow.reset(SDL_CreateWindow("", 0, 0, 16, 16, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
