@@ -97,6 +97,10 @@ private:
     void LoadLevelAsync(const std::string& folder);
     void LoadHelpView(const std::string& folder, const std::string& key);
     void SpawnLevelBase(const Template& source);
+    /// Leads to the home screen.
+    void GiveUpLoading();
+    /// The trial that stands between this level and the next, if any.
+    const TrialInfo* NextTrial() const;
 
     LevelLists lists_;
     Ref<Node> levelParent_;

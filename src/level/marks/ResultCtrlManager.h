@@ -2,9 +2,9 @@
 
 #include <vector>
 
+#include "app/ui/OptionsPool.h"
 #include "engine/Node.h"
 #include "engine/Shared.h"
-#include "engine/assets/Template.h"
 #include "framework/Manager.h"
 
 namespace tricklet {
@@ -40,8 +40,8 @@ protected:
 
 private:
     struct Pool {
-        Template source;
-        std::vector<Ref<ResultBase>> shown, spare;
+        OptionsPool<ResultBase> spare;
+        std::vector<Ref<ResultBase>> shown;
     };
 
     Ref<ResultBase> Take(Pool& pool, Vec2 position);

@@ -33,7 +33,7 @@ public:
     static std::string TrialTitle(int index);
 
 private:
-    void FitToDevice(const std::map<std::string, Names>& config);
+    void FitToDevice(std::map<std::string, Names> config);
     void RebuildTrials();
     /// In the first list that has it. No new name removes it.
     void Replace(const std::string& name, const std::optional<std::string>& newName);

@@ -1,10 +1,13 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace tricklet {
+
+namespace Kestrel {
+class JsonFields;
+}
 
 /// A level that shows off another app.
 struct TrialInfo {
@@ -14,6 +17,8 @@ struct TrialInfo {
     int level = 0;
     /// Its place among the trials on offer, from 0.
     int index = 0;
+
+    void Bind(Kestrel::JsonFields& f);
 };
 
 /// A remote list of trial levels.
@@ -21,8 +26,7 @@ struct TrialData {
     bool isOpen = false;
     std::vector<TrialInfo> data;
 
-    /// None for an empty or unreadable text. Entries that can't be read are logged and left out.
-    static std::optional<TrialData> Parse(const std::string& json);
+    void Bind(Kestrel::JsonFields& f);
 };
 
 }  // namespace tricklet

@@ -1,5 +1,10 @@
 #pragma once
 
+#include <array>
+#include <optional>
+
+#include "framework/panels/UIPanelManager.h"
+
 namespace tricklet {
 
 /// What "PlayPanel" can be told through `UIPanelManager::Notification`.
@@ -25,7 +30,25 @@ struct PlayQuery {
         /// A `Ref<Node>` each.
         MaskImage = 7,
         QuestionAnchor = 8,
+        /// Gives nothing while the counter is out of sight.
+        TipsCounter = 11,
     };
 };
+
+/// The play screen's markers; see the members of `LevelBase` that take them.
+struct PlayBorders {
+    Ref<Node> left, right, top, bottom, underQuestion;
+    std::array<Ref<Node>, 3> titleDots;
+};
+
+inline void NotifyPlayPanel(PlayNotice::Id notice, const Kestrel::Args& args = {}) {
+    Kestrel::UIPanelManager::I().Notification("PlayPanel", notice, args);
+}
+
+/// None before the play screen has been shown.
+template <class Answer>
+std::optional<Answer> AskPlayPanel(PlayQuery::Id query) {
+    return Kestrel::UIPanelManager::I().NotificationFunc("PlayPanel", query).Find<Answer>();
+}
 
 }  // namespace tricklet

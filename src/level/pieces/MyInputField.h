@@ -17,7 +17,7 @@ public:
     void Bind(Fields& f) override;
 
 private:
-    Ref<Text> okText_, placeholderText_;
+    Ref<Text> placeholderText_;
     /// The placeholder asks for a password rather than an answer.
     bool passWord_ = false;
 };
@@ -25,13 +25,20 @@ private:
 /// The text field (Level/TextField).
 class MyInputField : public InputField {
 public:
-    /// At OK, with the text exactly as typed.
+    /// At OK or Enter, with the text exactly as typed.
     Signal<const std::string&> SubAction;
 
-    void Clear();
+    void Clear() { SetText(""); }
+
+    void Bind(Fields& f) override;
 
 protected:
     void Start() override;
+
+private:
+    void Submit();
+
+    Ref<Button> okBtn_;
 };
 
 }  // namespace tricklet

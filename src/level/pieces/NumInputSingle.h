@@ -12,9 +12,6 @@ public:
     Ref<Text> resultText, btnText;
 
     void Bind(Fields& f) override;
-
-protected:
-    void Start() override;
 };
 
 }  // namespace tricklet

@@ -35,7 +35,7 @@ private:
     void Refresh();
 
     std::vector<Ref<Image>> numImgs_, buttonImgs_;
-    Ref<Text> clearText_, okText_, resultText_;
+    Ref<Text> resultText_;
     Ref<Node> resultPanel_;
     bool showResult_ = true;
 };

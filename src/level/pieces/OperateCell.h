@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/motion/Tween.h"
 #include "level/pieces/OperateButton.h"
 
 namespace tricklet {
@@ -16,7 +17,7 @@ public:
     bool CanMove = false, CanRotate = false, DoubleRotate = false;
     /// Added if the node has none.
     Ref<OperateButton> thisBtn;
-    /// The rotate handle while this piece has it, and where it sits then.
+    /// The rotate handle while this piece has it, and where it sits then: by default the top right corner.
     Ref<OperateButton> LRCtrlBtn;
     Ref<Node> LRCtrlAnchor;
     /// Parts that a level shows and hides.
@@ -52,6 +53,7 @@ protected:
 private:
     void CarryHandle();
 
+    Tween wobble_;
     bool rotating_ = false;
     /// The piece's angle less the finger's bearing, while the handle is held.
     std::optional<float> grip_;

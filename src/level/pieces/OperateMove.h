@@ -25,6 +25,8 @@ protected:
 
 private:
     Dir HeldDirection() const;
+    /// A pop-up keeps fingers off the pad, but not keys.
+    bool IsLevelPaused() const;
 
     Dir dir_ = Dir::none;
 };

@@ -31,7 +31,7 @@ private:
     void Count(int step);
     void Refresh();
 
-    Ref<Text> resultText_, clearText_, okText_;
+    Ref<Text> resultText_;
     std::vector<Ref<Image>> btnImgs_;
     bool showResult_ = true;
     int clearNum_ = 0;

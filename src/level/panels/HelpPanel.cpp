@@ -1,0 +1,124 @@
+#include "level/panels/HelpPanel.h"
+
+#include "app/progress/ProfitManager.h"
+#include "app/progress/UserDataManager.h"
+#include "app/services/SDKManager.h"
+#include "app/text/LanguageManager.h"
+#include "engine/draw/Text.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/LayoutGroup.h"
+#include "framework/connector/KestrelConector.h"
+#include "framework/connector/Kestrel_Const.h"
+#include "level/LevelManager.h"
+#include "level/help/LevelHelpManager.h"
+#include "level/panels/Festival_Help.h"
+#include "level/panels/GetTipBtn.h"
+#include "level/panels/PlayPanelIds.h"
+
+namespace tricklet {
+namespace {
+
+constexpr int kRefresh = 1;
+const TipOffer kOffer{"ad_help", "tiprew"};
+constexpr const char* kAskedToken = "tipask";
+constexpr const char* kLeftToken = "tiplft";
+
+const std::string& LevelName() { return LevelManager::I().CurrentLevelName(); }
+int PaidSteps() { return UserDataManager::I().GetLvTipsStatus(LevelName()); }
+bool CanPay() { return ProfitManager::I().Tips() > 0; }
+
+void BuyStep() {
+    if (!CanPay()) return;
+    ChangeTips(-1, "tips");
+    UserDataManager::I().UpdateLvTipStatus(LevelName(), std::max(PaidSteps(), 0) + 1);
+}
+
+void ReportHint() { Kestrel::KestrelConector::I().SendMessage(Kestrel::Kestrel_Const::TIP_REPORT, {LevelName()}); }
+
+}  // namespace
+
+TRICKLET_COMPONENT(HelpPanel);
+
+void HelpPanel::Bind(Fields& f) {
+    ColumnPopup::Bind(f);
+    f("midLayout", page_)("festival_Help", steps_)("_GuideText", guideText_);
+    f("_GetKeyBtn", getKeyBtn_)("GetTipBtn", getTipBtn_)("reportBtn", reportBtn_);
+}
+
+void HelpPanel::Initialized() {
+    getKeyBtn_->onClick.Connect(this, &HelpPanel::KeyBtnClick);
+    reportBtn_->onClick.Connect(this, ReportHint);
+    steps_->getKeyBtn->onClick.Connect(this, &HelpPanel::KeyBtnClick);
+    steps_->showNextBtn->onClick.Connect(this, &HelpPanel::TipsShowNextClick);
+    steps_->reportBtn->onClick.Connect(this, ReportHint);
+}
+
+void HelpPanel::Show(const Kestrel::Args& para) {
+    askedForVideo_ = answered_ = videoPaid_ = false;
+    ColumnPopup::Show(para);
+}
+
+void HelpPanel::Invoke(int id, const Kestrel::Args&) {
+    if (id == kRefresh && IsActive()) UpdatePanel();
+}
+
+void HelpPanel::UpdateText() { SetTitle(GameText("tip_title")); }
+
+void HelpPanel::UpdatePanel() {
+    ColumnPopup::UpdatePanel();
+    const LevelInfo& info = LanguageManager::I().GetLevelGuideWithLevel(LevelName());
+    if (info.guides.empty()) return Close();
+    if (PaidSteps() <= 0) BuyStep();
+
+    const bool single = info.guides.size() == 1;
+    page_->SetActive(single);
+    steps_->SetActive(!single);
+    if (single) {
+        SingleTipShow(info, PaidSteps() > 0);
+    } else {
+        const Insets padding = column->Get<LayoutGroup>()->Padding();
+        steps_->Build(MaxCardHeight() - padding.top - padding.bottom, info, PaidSteps(), CanPay());
+    }
+    if (PaidSteps() < std::ssize(info.guides) && !CanPay()) kOffer.ReportShown();
+    FitCard();
+}
+
+void HelpPanel::SingleTipShow(const LevelInfo& info, bool paid) {
+    guideText_->SetText(paid ? info.guide : GameText("tip_empty"));
+    guideText_->SetActive(!guideText_->GetText().empty());
+    getKeyBtn_->SetActive(!paid);
+    reportBtn_->SetActive(paid);
+    if (!paid) return getTipBtn_->InitStyle();
+
+    levelHelp_ = LevelHelpManager::I().GetLevelHelp(LevelName());
+    if (levelHelp_) {
+        levelHelp_->InParent(page_);
+        levelHelp_->GetWH(1);
+        reportBtn_->BringToFront();
+    }
+}
+
+void HelpPanel::TipsShowNextClick() {
+    BuyStep();
+    Invoke(kRefresh, {});
+}
+
+void HelpPanel::KeyBtnClick() {
+    if (!std::exchange(askedForVideo_, true)) SDKManager::AdjustEvent(kAskedToken);
+    answered_ = false;
+    kOffer.Take({this, [this] {
+        answered_ = videoPaid_ = true;
+        Invoke(kRefresh, {});
+    }});
+}
+
+void HelpPanel::OnHide() {
+    ColumnPopup::OnHide();
+    steps_->OnHide();
+    getTipBtn_->OnHide();
+    if (const Ref<LevelHelp> view = std::exchange(levelHelp_, {})) view->Hide();
+    if (askedForVideo_ && !answered_) SDKManager::AdjustEvent(kLeftToken);
+    if (videoPaid_) NotifyPlayPanel(PlayNotice::WithdrawBubble);
+}
+
+}  // namespace tricklet
