@@ -3,6 +3,7 @@
 #include <string>
 
 #include "app/LevelType.h"
+#include "engine/Callback.h"
 #include "engine/Node.h"
 #include "engine/Shared.h"
 #include "framework/Manager.h"

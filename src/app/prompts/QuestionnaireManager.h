@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Callback.h"
 #include "engine/Shared.h"
 
 namespace tricklet {
@@ -10,6 +11,7 @@ public:
     static QuestionnaireManager& I() { return Shared<QuestionnaireManager>(); }
 
     void Init() {}
+    void ShowPanel(int /*level*/, Callback<> then = {}) { then(); }
 };
 
 }  // namespace tricklet

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/ui/OptionsPool.h"
+#include "engine/Callback.h"
 #include "engine/Node.h"
 #include "engine/Shared.h"
 #include "framework/Manager.h"
