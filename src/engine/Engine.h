@@ -14,6 +14,7 @@
 namespace tricklet {
 
 class AudioOutput;
+class Downloader;
 class Rasteriser;
 class Renderer;
 class TextLayout;
@@ -31,6 +32,7 @@ struct EngineSetup {
     bool printLog = true;
     Device* device = nullptr;
     AudioOutput* audio = nullptr;
+    Downloader* downloader = nullptr;
     Renderer* renderer = nullptr;
     Rasteriser* rasteriser = nullptr;
     TextLayout* textLayout = nullptr;

@@ -53,6 +53,7 @@ private:
 
     const Hold* FindHold(int finger) const;
     void FollowPinch();
+    bool IsInFrontAt(Vec2 screenPoint) const;
 
     std::vector<Hold> holds_;
     std::optional<Pinch> pinch_;

@@ -7,8 +7,12 @@ namespace tricklet {
 bool Input::WasPressed(Key key) const { return std::ranges::count(keystrokes_, Keystroke(key)) > 0; }
 bool Input::IsHeld(Key key) const { return std::ranges::count(held_, key) > 0; }
 
-void Input::FingerDown(int finger, Vec2 position) { reports_.push_back({finger, TouchPhase::Began, position}); }
-void Input::FingerMove(int finger, Vec2 position) { reports_.push_back({finger, TouchPhase::Moved, position}); }
+void Input::FingerDown(int finger, Vec2 position) {
+    reports_.push_back({finger, TouchPhase::Began, position});
+}
+void Input::FingerMove(int finger, Vec2 position) {
+    reports_.push_back({finger, TouchPhase::Moved, position});
+}
 void Input::FingerUp(int finger) { reports_.push_back({finger, TouchPhase::Ended, {}}); }
 void Input::FingerCancel(int finger) { reports_.push_back({finger, TouchPhase::Canceled, {}}); }
 
@@ -41,6 +45,7 @@ void Input::BeginStep() {
     }
     if (!touches_.empty()) pointer_ = touches_.front().position;
 
+    wheelTurns_ = std::exchange(nextWheelTurns_, {});
     keystrokes_ = std::exchange(nextKeystrokes_, {});
     if (focus_ != nextFocus_) {
         focus_ = nextFocus_;
@@ -55,7 +60,8 @@ bool Input::Apply(const FingerReport& report) {
         if (report.phase != TouchPhase::Began) return true;
         // A new tap is not a second finger just because the last one is still listed.
         if (std::ranges::any_of(touches_, &Touch::IsLifted)) return false;
-        if (TouchCount() < kMaxTouches) touches_.push_back({report.finger, TouchPhase::Began, report.position});
+        if (TouchCount() < kMaxTouches)
+            touches_.push_back({report.finger, TouchPhase::Began, report.position});
         return true;
     }
     if (touch->phase == TouchPhase::Began || touch->IsLifted()) return false;

@@ -56,6 +56,15 @@ public:
     /// Arrow keys, which direction pads obey.
     bool IsHeld(Key key) const;
 
+    struct WheelTurn {
+        /// Where the mouse is, in screen pixels.
+        Vec2 position;
+        /// Positive is up and right.
+        Vec2 notches;
+    };
+    /// This step's.
+    std::span<const WheelTurn> WheelTurns() const { return wheelTurns_; }
+
     bool HasFocus() const { return focus_; }
     Signal<bool> focusChanged;
 
@@ -67,6 +76,7 @@ public:
     void FingerMove(int finger, Vec2 position);
     void FingerUp(int finger);
     void FingerCancel(int finger);
+    void Scroll(Vec2 position, Vec2 notches) { nextWheelTurns_.push_back({position, notches}); }
     void SetMotion(Vec3 gravity, Vec3 userAcceleration);
     void SetCharging(bool charging) { charging_ = charging; }
     void Press(Key key);
@@ -91,6 +101,7 @@ private:
     Vec2 pointer_;
     Vec3 gravity_{0, 0, -1}, userAcceleration_;
     std::vector<Keystroke> keystrokes_, nextKeystrokes_;
+    std::vector<WheelTurn> wheelTurns_, nextWheelTurns_;
     std::vector<Key> held_;
     bool charging_ = false, focus_ = true, nextFocus_ = true;
 };

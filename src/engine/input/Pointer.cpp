@@ -3,6 +3,7 @@
 #include <ranges>
 
 #include "engine/Scene.h"
+#include "engine/ui/Layout.h"
 
 namespace tricklet {
 
@@ -27,7 +28,7 @@ void Collect(Node& node, Vec2 point, std::vector<Ref<Node>>& hits) {
 }  // namespace
 
 std::vector<Ref<Node>> Raycast(Vec2 screenPoint) {
-    // HERE: layouts.
+    Layouts::Flush();
     std::vector<Ref<Node>> hits;
     Collect(Scene::I().Canvas(), screenPoint, hits);
     return hits;

@@ -42,11 +42,13 @@ public:
     virtual void OnPointerClick(const PointerEvent&) {}
 
     virtual bool TakesDrags() const { return false; }
+    /// Asked as a finger goes down. True takes it over at once, so that it presses nothing.
+    virtual bool CatchesFinger() const { return false; }
     virtual void OnBeginDrag(const PointerEvent&) {}
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
 
-    /// The mouse wheel turned over the node; positive is up and right. False passes it on to the parent.
+    /// For a handler that takes drags: the mouse wheel turned over the node. False passes it on.
     virtual bool OnWheel(Vec2 /*notches*/) { return false; }
 };
 

@@ -39,9 +39,18 @@ Ref<Node> FrontHit(Vec2 point) {
     return hits.empty() ? nullptr : hits.front();
 }
 
+void SendWheel(const Input::WheelTurn& turn) {
+    for (Ref<Node> node = FrontHit(turn.position); node; node = node->Parent()) {
+        for (const Ref<PointerHandler>& handler : HandlersOn(node, kDrags)) {
+            if (handler->OnWheel(turn.notches)) return;
+        }
+    }
+}
+
 }  // namespace
 
 void PointerRouter::Step() {
+    for (const Input::WheelTurn& turn : Input::I().WheelTurns()) Guarded([&] { SendWheel(turn); });
     for (const Touch& touch : Input::I().Touches()) {
         Contact& contact = contacts_[touch.finger];
         contact.event.position = touch.position;
@@ -59,10 +68,18 @@ void PointerRouter::Step() {
 
 PointerRouter::Contact PointerRouter::Begin(const Touch& touch) {
     const Ref<Node> hit = FrontHit(touch.position);
-    const Contact contact{
-        .event = {.finger = touch.finger, .position = touch.position, .pressPosition = touch.position, .hit = hit},
-        .pressed = Bubble(hit, kPresses),
-        .dragged = Bubble(hit, kDrags)};
+    Contact contact{.event = {.finger = touch.finger,
+                                    .position = touch.position,
+                                    .pressPosition = touch.position,
+                                    .hit = hit},
+                          .pressed = Bubble(hit, kPresses),
+                          .dragged = Bubble(hit, kDrags)};
+    const auto catches = [](const Ref<PointerHandler>& handler) { return handler->CatchesFinger(); };
+    if (std::ranges::any_of(HandlersOn(contact.dragged, kDrags), catches)) {
+        contact.pressed = nullptr;
+        contact.dragging = true;
+        Send(contact.dragged, kDrags, &PointerHandler::OnBeginDrag, contact.event);
+    }
     Send(contact.pressed, kPresses, &PointerHandler::OnPointerDown, contact.event);
     return contact;
 }
@@ -71,7 +88,8 @@ void PointerRouter::Move(Contact& contact) {
     const PointerEvent& event = contact.event;
     if (!contact.dragged) return;
     if (!contact.dragging) {
-        if (Distance(event.position, event.pressPosition) < kDragThreshold * Scene::I().Canvas().Scale().x) return;
+        if (Distance(event.position, event.pressPosition) < kDragThreshold * Scene::I().Canvas().Scale().x)
+            return;
         contact.dragging = true;
         Send(contact.dragged, kDrags, &PointerHandler::OnBeginDrag, event);
         if (contact.pressed != contact.dragged) {

@@ -36,7 +36,7 @@ protected:
 
 private:
     void Choose(int index);
-    void AddRow(Ref<Node> parent, int index);
+    Ref<Node> AddRow(Ref<Node> parent, int index);
 
     std::vector<std::string> options_;
     int value_ = 0;

@@ -14,6 +14,7 @@ public:
     /// None: as many as the width holds.
     void SetColumns(std::optional<int> columns) { Change(columns_, columns); }
 
+    Dimensions Control() const override { return {true, true}; }
     using LayoutGroup::PreferredHeight;
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;

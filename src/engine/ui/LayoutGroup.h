@@ -17,6 +17,11 @@ public:
     /// Rows run from right to left, columns from the bottom up.
     void SetReversed(bool reversed) { Change(reversed_, reversed); }
 
+    /// Whether a group would place this child.
+    static bool TakesPart(const Node& child);
+    /// Where the group sets its children's sizes. Elsewhere they keep their own.
+    virtual Dimensions Control() const = 0;
+
     /// The size that just holds the children and the padding.
     virtual float PreferredWidth() const = 0;
     virtual float PreferredHeight(float width) const = 0;

@@ -9,8 +9,8 @@ class LinearLayout : public LayoutGroup {
 public:
     float Spacing() const { return spacing_; }
     void SetSpacing(float spacing) { Change(spacing_, spacing); }
-    /// Where the group sets its children's sizes, from their preferred ones. Elsewhere they keep theirs.
-    Dimensions Control() const { return control_; }
+    /// A controlled child gets its preferred size, but is never wider than the room there is.
+    Dimensions Control() const override { return control_; }
     void SetControl(Dimensions control) { Change(control_, control); }
     /// Where spare room is shared out: controlled children grow into it, the others spread out.
     void SetExpand(Dimensions expand) { Change(expand_, expand); }

@@ -34,11 +34,13 @@ public:
     /// Viewport units a second.
     Vec2 Velocity() const { return velocity_; }
     void SetVelocity(Vec2 velocity) { velocity_ = velocity; }
-    void StopMovement() { velocity_ = {}; }
+    void StopMovement() { velocity_ = wheelWay_ = {}; }
     bool IsDragging() const { return drag_.has_value(); }
 
     void Bind(Fields& f) override;
     bool TakesDrags() const override { return true; }
+    /// A finger that lands on fast-moving content means to stop it, not to choose something.
+    bool CatchesFinger() const override;
     void OnBeginDrag(const PointerEvent& event) override;
     void OnDrag(const PointerEvent& event) override;
     void OnEndDrag(const PointerEvent& event) override;
@@ -56,16 +58,20 @@ private:
         Vec2 lastPosition;
     };
 
+    void JumpTo(float Vec2::*axis, float normalized);
     Rect Range() const;
+    Vec2 StretchLimit() const;
     void MoveTo(Vec2 position);
-    Vec2 OnAxes(Vec2 scrolling, Vec2 fixed) const;
-    bool IsCaught() const;
+    Vec2 OnAxes(Vec2 movement) const;
+    void FollowWheel();
     void Coast();
 
     Ref<Node> content_;
     bool horizontal_ = false, vertical_ = true, elastic_ = true, inertia_ = true;
     float decelerationRate_ = 0.135f;
     Vec2 velocity_;
+    /// What the content has yet to travel of the wheel's turns.
+    Vec2 wheelWay_;
     std::optional<Drag> drag_;
     std::optional<Vec2> reportedPosition_;
 };

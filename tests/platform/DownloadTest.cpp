@@ -1,0 +1,128 @@
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <map>
+
+#include "platform/CurlDownloader.h"
+#include "support/TestEngine.h"
+
+namespace tricklet {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Answers each known path with fixed bytes, and leaves any other request hanging.
+class LoopbackServer {
+public:
+    explicit LoopbackServer(std::map<std::string, std::string> answers) : answers_(std::move(answers)) {
+        setenv("no_proxy", "*", 1);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        auto* generic = reinterpret_cast<sockaddr*>(&address);
+        if (bind(socket_, generic, size) || listen(socket_, 16) || getsockname(socket_, generic, &size)) {
+            throw Error("can't listen on the loopback interface");
+        }
+        port_ = ntohs(address.sin_port);
+        thread_ = std::thread([this] { Serve(); });
+    }
+    ~LoopbackServer() {
+        shutdown(socket_, SHUT_RDWR);
+        thread_.join();
+        close(socket_);
+    }
+
+    std::string Url(std::string_view path) const { return fmt::format("http://127.0.0.1:{}{}", port_, path); }
+
+private:
+    void Serve() {
+        std::vector<int> clients;
+        for (int client; (client = accept(socket_, nullptr, nullptr)) >= 0;) {
+            clients.push_back(client);
+            std::string request(4096, ' ');
+            if (recv(client, request.data(), request.size(), 0) <= 0) continue;
+            const auto answer = answers_.find(request.substr(4, request.find(' ', 4) - 4));
+            if (answer == answers_.end()) continue;
+            send(client, answer->second.data(), answer->second.size(), MSG_NOSIGNAL);
+            shutdown(client, SHUT_WR);
+        }
+        for (const int client : clients) close(client);
+    }
+
+    std::map<std::string, std::string> answers_;
+    int socket_ = socket(AF_INET, SOCK_STREAM, 0), port_ = 0;
+    std::thread thread_;
+};
+
+class DownloadTest : public testing::Test {
+protected:
+    DownloadTest() {
+        Engine::I().logged.Connect(&engine, [this](Severity, std::string_view line) { outcomes.emplace_back(line); });
+    }
+
+    Callback<const std::string&> Note(Ref<Object> owner) {
+        return {owner, [this](const std::string& body) {
+                    EXPECT_TRUE(Engine::IsMainThread());
+                    outcomes.push_back("got " + body);
+                }};
+    }
+    /// The next body or line of the log.
+    std::string Outcome() {
+        for (int i = 0; i < 10'000 && outcomes.empty(); ++i, engine.Step()) std::this_thread::sleep_for(1ms);
+        return outcomes.empty() ? "nothing" : std::exchange(outcomes, {}).front();
+    }
+
+    LoopbackServer server{{
+        {"/hello", "HTTP/1.0 200 OK\r\n\r\nhello"},
+        {"/moved", "HTTP/1.0 302 Found\r\nLocation: /hello\r\n\r\n"},
+        {"/loop", "HTTP/1.0 302 Found\r\nLocation: /loop\r\n\r\n"},
+        {"/to-ftp", "HTTP/1.0 302 Found\r\nLocation: ftp://127.0.0.1:1/x\r\n\r\n"},
+        {"/missing", "HTTP/1.0 404 Not Found\r\n\r\nsorry"},
+        {"/cut", "HTTP/1.0 200 OK\r\nContent-Length: 50\r\n\r\nhalf"},
+        {"/huge", "HTTP/1.0 200 OK\r\n\r\n" + std::string(1001, 'x')},
+    }};
+    CurlDownloader downloader{{.bytes = 1000, .time = 1s}};
+    TestEngine engine{{.contentRoots = {}, .dataFolder = {}, .downloader = &downloader}};
+    std::vector<std::string> outcomes;
+};
+
+TEST_F(DownloadTest, DeliversOnlyWholeWebAnswersWithinTheLimits) {
+    const std::pair<std::string, std::string> cases[] = {
+        {server.Url("/hello"), "got hello"},
+        {server.Url("/moved"), "got hello"},
+        {server.Url("/loop"), "redirects"},
+        {server.Url("/to-ftp"), "Unsupported protocol"},
+        {"file:///dev/null", "Unsupported protocol"},
+        {server.Url("/missing"), "HTTP status 404"},
+        {server.Url("/cut"), "partial"},
+        {server.Url("/huge"), "larger than 1000 bytes"},
+        {server.Url("/hang"), "Timeout"},
+    };
+    for (const auto& [url, expected] : cases) {
+        Download(url, Note(&engine));
+        const std::string outcome = Outcome();
+        EXPECT_TRUE(outcome.find(expected) != std::string::npos) << url << ": " << outcome;
+    }
+}
+
+TEST_F(DownloadTest, WhatIsNoPictureIsAWarning) {
+    DownloadSprite(server.Url("/hello"), {&engine, [](Sprite) { ADD_FAILURE(); }});
+    EXPECT_NE(Outcome().find("is no picture"), std::string::npos);
+}
+
+TEST_F(DownloadTest, AHangingTransferHoldsUpNeitherOthersNorTheExit) {
+    const auto start = std::chrono::steady_clock::now();
+    {
+        CurlDownloader patient;
+        patient.Get(server.Url("/hang"), [](Downloader::Result) { ADD_FAILURE(); });
+        Download(server.Url("/hang"), Note(&engine));
+        Download(server.Url("/hello"), Note(&engine));
+        EXPECT_EQ(Outcome(), "got hello");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
+}  // namespace
+}  // namespace tricklet
