@@ -14,132 +14,129 @@
 #include "engine/motion/ClipComponent.h"
 #include "engine/motion/Tweener.h"
 #include "engine/physics/Physics.h"
-    =======
 #include "engine/ui/Layout.h"
-    >>>>>>> 3a3053a (Add layouts, widgets, gestures and downloads)
 
-    namespace tricklet {
+namespace tricklet {
 
-    namespace {
+namespace {
 
-    Engine* running = nullptr;
+Engine* running = nullptr;
 
-    /// What other threads share with the main one.
-    struct {
-        std::mutex lock;
-        std::optional<std::thread::id> mainThread;
-        std::vector<std::function<void()>> posted;
-    } mailbox;
+/// What other threads share with the main one.
+struct {
+    std::mutex lock;
+    std::optional<std::thread::id> mainThread;
+    std::vector<std::function<void()>> posted;
+} mailbox;
 
-    void RunPosted() {
-        std::unique_lock guard(mailbox.lock);
-        const auto posted = std::exchange(mailbox.posted, {});
-        guard.unlock();
-        for (const auto& work : posted) Guarded(work);
+void RunPosted() {
+    std::unique_lock guard(mailbox.lock);
+    const auto posted = std::exchange(mailbox.posted, {});
+    guard.unlock();
+    for (const auto& work : posted) Guarded(work);
+}
+
+}  // namespace
+
+Engine::Engine(EngineSetup setup) : setup_(std::move(setup)) {
+    if (running) throw Error("an engine is already running");
+    running = this;
+    {
+        const std::lock_guard guard(mailbox.lock);
+        mailbox.mainThread = std::this_thread::get_id();
     }
-
-    }  // namespace
-
-    Engine::Engine(EngineSetup setup) : setup_(std::move(setup)) {
-        if (running) throw Error("an engine is already running");
-        running = this;
-        {
-            const std::lock_guard guard(mailbox.lock);
-            mailbox.mainThread = std::this_thread::get_id();
-        }
-        try {
-            Random::Seed(setup_.seed);
-            // In this order, so that they are the last to go.
-            Store::I();
-            Scene::I();
-            Scheduler::I();
-        } catch (...) {
-            Shutdown();
-            throw;
-        }
-    }
-
-    Engine::~Engine() {
-        Store::I().Commit();
+    try {
+        Random::Seed(setup_.seed);
+        // In this order, so that they are the last to go.
+        Store::I();
+        Scene::I();
+        Scheduler::I();
+    } catch (...) {
         Shutdown();
+        throw;
     }
+}
 
-    void Engine::Shutdown() {
-        {
-            const std::lock_guard guard(mailbox.lock);
-            mailbox.mainThread.reset();
-            mailbox.posted.clear();
-        }
-        while (!shared_.empty()) {
-            const SharedInstance last = std::move(shared_.back());
-            shared_.pop_back();
-            *last.slot = nullptr;
-        }
-        running = nullptr;
-    }
+Engine::~Engine() {
+    Store::I().Commit();
+    Shutdown();
+}
 
-    Engine& Engine::I() {
-        if (!running) throw Error("no engine is running");
-        return *running;
-    }
-
-    void Engine::Step() {
-        ++steps_;
-        RunPosted();
-        Catalog::I().Step();
-        Input::I().BeginStep();
-        PointerRouter::I().Step();
-        Scene::I().RunStarts();
-        Scene::I().RunUpdates();
-        Scheduler::I().ResumeDue();
-        Tweener::I().Step();
-        ClipComponent::StepAll();
-        Physics::Step();
-        Scheduler::I().ResumeAtEndOfStep();
-        Scene::I().DeleteDestroyed();
-        Layouts::Flush();
-        Store::I().EndStep();
-    }
-
-    void Engine::Post(std::function<void()> work) {
+void Engine::Shutdown() {
+    {
         const std::lock_guard guard(mailbox.lock);
-        if (mailbox.mainThread) mailbox.posted.push_back(std::move(work));
+        mailbox.mainThread.reset();
+        mailbox.posted.clear();
     }
-
-    bool Engine::IsMainThread() {
-        const std::lock_guard guard(mailbox.lock);
-        return mailbox.mainThread == std::this_thread::get_id();
+    while (!shared_.empty()) {
+        const SharedInstance last = std::move(shared_.back());
+        shared_.pop_back();
+        *last.slot = nullptr;
     }
+    running = nullptr;
+}
 
-    void detail::KeepShared(std::shared_ptr<void> instance, void** slot) {
-        Engine::I().shared_.push_back({std::move(instance), slot});
+Engine& Engine::I() {
+    if (!running) throw Error("no engine is running");
+    return *running;
+}
+
+void Engine::Step() {
+    ++steps_;
+    RunPosted();
+    Catalog::I().Step();
+    Input::I().BeginStep();
+    PointerRouter::I().Step();
+    Scene::I().RunStarts();
+    Scene::I().RunUpdates();
+    Scheduler::I().ResumeDue();
+    Tweener::I().Step();
+    ClipComponent::StepAll();
+    Physics::Step();
+    Scheduler::I().ResumeAtEndOfStep();
+    Scene::I().DeleteDestroyed();
+    Layouts::Flush();
+    Store::I().EndStep();
+}
+
+void Engine::Post(std::function<void()> work) {
+    const std::lock_guard guard(mailbox.lock);
+    if (mailbox.mainThread) mailbox.posted.push_back(std::move(work));
+}
+
+bool Engine::IsMainThread() {
+    const std::lock_guard guard(mailbox.lock);
+    return mailbox.mainThread == std::this_thread::get_id();
+}
+
+void detail::KeepShared(std::shared_ptr<void> instance, void** slot) {
+    Engine::I().shared_.push_back({std::move(instance), slot});
+}
+
+void Log::Write(Severity severity, std::string_view message) {
+    // A listener that fails would otherwise log itself into an endless loop.
+    static bool listening = false;
+    if (running && !listening) {
+        listening = true;
+        running->logged(severity, message);
+        listening = false;
     }
-
-    void Log::Write(Severity severity, std::string_view message) {
-        // A listener that fails would otherwise log itself into an endless loop.
-        static bool listening = false;
-        if (running && !listening) {
-            listening = true;
-            running->logged(severity, message);
-            listening = false;
-        }
-        if (severity != Severity::Info && (!running || running->Setup().printLog)) {
-            fmt::print(stderr, "{}: {}\n", severity == Severity::Error ? "error" : "warning", message);
-        }
+    if (severity != Severity::Info && (!running || running->Setup().printLog)) {
+        fmt::print(stderr, "{}: {}\n", severity == Severity::Error ? "error" : "warning", message);
     }
+}
 
-    std::int64_t Time::Steps() { return Engine::I().Steps(); }
-    double Time::Elapsed() { return static_cast<double>(Steps()) / kStepsPerSecond; }
+std::int64_t Time::Steps() { return Engine::I().Steps(); }
+double Time::Elapsed() { return static_cast<double>(Steps()) / kStepsPerSecond; }
 
-    Device& Device::I() {
-        Engine& engine = Engine::I();
-        return engine.setup_.device ? *engine.setup_.device : engine.plainDevice_;
-    }
+Device& Device::I() {
+    Engine& engine = Engine::I();
+    return engine.setup_.device ? *engine.setup_.device : engine.plainDevice_;
+}
 
-    LocalTime Device::Now() const {
-        using namespace std::chrono;
-        return local_days(2024y / March / 15) + 12h +
-               milliseconds(Time::Steps() * 1000 / Time::kStepsPerSecond);
-    }
+LocalTime Device::Now() const {
+    using namespace std::chrono;
+    return local_days(2024y / March / 15) + 12h + milliseconds(Time::Steps() * 1000 / Time::kStepsPerSecond);
+}
 
 }  // namespace tricklet
