@@ -24,9 +24,15 @@ struct Text::Fitted {
 
 void Read(const FieldValue& value, Align& out) {
     using enum Align;
-    out = value.Choice<Align>({{"top-left", TopLeft}, {"top", Top}, {"top-right", TopRight}, {"left", Left},
-                               {"centre", Centre}, {"right", Right}, {"bottom-left", BottomLeft},
-                               {"bottom", Bottom}, {"bottom-right", BottomRight}});
+    out = value.Choice<Align>({{"top-left", TopLeft},
+                               {"top", Top},
+                               {"top-right", TopRight},
+                               {"left", Left},
+                               {"centre", Centre},
+                               {"right", Right},
+                               {"bottom-left", BottomLeft},
+                               {"bottom", Bottom},
+                               {"bottom-right", BottomRight}});
 }
 
 void Text::Bind(Fields& f) {
@@ -63,7 +69,7 @@ TextRequest Text::Request(std::optional<float> width) const {
             .fontSize = fontSize_,
             .lineSpacing = lineSpacing_,
             .wrapWidth = wrap_ ? width : std::nullopt,
-            .lineAlignment = Fractions(align_).x,
+            .lineAlignment = Fractions(ShownAlignment()).x,
             .rightToLeft = rightToLeft_};
 }
 
@@ -79,7 +85,7 @@ const Text::Fitted& Text::Fit() const {
 
 Vec2 Text::BlockCorner() const {
     const Rect rect = GetNode().LocalRect();
-    const Vec2 inset = (rect.Size() - Fit().text.block->size) * Fractions(align_);
+    const Vec2 inset = (rect.Size() - Fit().text.block->size) * Fractions(ShownAlignment());
     return {rect.min.x + inset.x, rect.max.y - inset.y};
 }
 

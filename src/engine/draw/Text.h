@@ -48,6 +48,8 @@ public:
     void SetMinFontSize(std::optional<float> size) { Restyle(minSize_, size); }
     Align Alignment() const { return align_; }
     void SetAlignment(Align align);
+    /// Where the text really stands; a label that follows the language may mirror its alignment.
+    virtual Align ShownAlignment() const { return align_; }
     bool Wraps() const { return wrap_; }
     void SetWrap(bool wrap);
     float LineSpacing() const { return lineSpacing_; }
@@ -77,15 +79,18 @@ public:
     float PreferredHeight(float width) const override;
     void Draw(Painter& painter) const override;
 
-private:
-    struct Fitted;
-
+protected:
+    /// Assigns, and has the text laid out again when that is a change.
     template <class T>
     void Restyle(T& member, const T& value) {
         if (!Change(member, value)) return;
         fitted_.reset();
         GetNode().InvalidateLayout();
     }
+
+private:
+    struct Fitted;
+
     TextRequest Request(std::optional<float> width) const;
     const Fitted& Fit() const;
     Vec2 BlockCorner() const;

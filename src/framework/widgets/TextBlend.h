@@ -17,6 +17,8 @@ public:
     static constexpr float INTERVAL = 0.08f;
 
     virtual bool RTL() const;
+    void SetText(std::string text) override;
+    Align ShownAlignment() const override;
 
     /// Gives the node the text's own width, or its height at the present width.
     void SetLayout(Axis axis);
@@ -29,7 +31,23 @@ public:
     /// Shows the rest at once.
     void EffectEnd();
 
+    void Bind(Fields& f) override;
+
     bool RTL_Force = false, RTL_Ignore = false, ForceTextAnchor = false;
+
+protected:
+    void Awake() override;
+
+private:
+    Routine Reveal();
+
+    /// What `RTL` answered when the text was set.
+    bool mirrored_ = false;
+    RoutineHandle reveal_;
+    Callback<> effectCall_;
 };
+
+/// Whether the connector's language is written from right to left.
+bool LanguageIsRightToLeft();
 
 }  // namespace tricklet::Kestrel
