@@ -18,7 +18,8 @@ TEST(Toggle, FlipsAloneButKeepsOneOnInAGroup) {
             {"name": "a", "at": [-200, 0], "Toggle": {"on": true}}, {"name": "b", "Toggle": {}}]}]})");
     std::string log;
     for (const Ref<Toggle>& toggle : root->GetAllBelow<Toggle>()) {
-        toggle->onValueChanged.Connect(&engine, [&, toggle](bool on) { log += toggle->Name() + (on ? "+ " : "- "); });
+        toggle->onValueChanged.Connect(&engine,
+                                       [&, toggle](bool on) { log += toggle->Name() + (on ? "+ " : "- "); });
     }
     EXPECT_FALSE(root->Find("mark")->IsActive());
     for (const char* name : {"box", "a", "b", "b"}) engine.Tap(root->Find(name)->Position());
@@ -77,8 +78,9 @@ struct KeyboardDevice : Device {
 class InputFieldTest : public testing::Test {
 protected:
     Ref<InputField> Make(const std::string& fields = "") {
-        return engine.Build(R"({"size": [600, 100], "InputField": {"label": "label", "placeholder": "hint")" + fields +
-                            R"(}, "children": [{"name": "hint", "Text": "Answer"},
+        return engine
+            .Build(R"({"size": [600, 100], "InputField": {"label": "label", "placeholder": "hint")" + fields +
+                   R"(}, "children": [{"name": "hint", "Text": "Answer"},
                             {"name": "label", "stretch": true, "Text": {"align": "left", "wrap": false}}]})")
             ->Get<InputField>();
     }
@@ -91,7 +93,7 @@ protected:
     }
 
     KeyboardDevice device;
-    TestEngine engine{{.contentRoots = {}, .dataFolder = {}, .device = &device}};
+    TestEngine engine{{.device = &device}};
 };
 
 TEST_F(InputFieldTest, EditsWholeCharactersAndSubmitsOnEnter) {
@@ -102,7 +104,8 @@ TEST_F(InputFieldTest, EditsWholeCharactersAndSubmitsOnEnter) {
     EXPECT_TRUE(field->Placeholder()->IsRunning());
 
     engine.Tap(kMiddle);
-    Type({"añ猫b", Key::Left, Key::Backspace, "<i>\n\xE7\x8C", Key::Home, Key::Backspace, Key::Delete, Key::End, Key::Delete});
+    Type({"añ猫b", Key::Left, Key::Backspace, "<i>\n\xE7\x8C", Key::Home, Key::Backspace, Key::Delete,
+          Key::End, Key::Delete});
     EXPECT_EQ(field->Label()->PlainText(), "ñ<i>b");
     EXPECT_FALSE(field->Placeholder()->IsRunning());
     engine.Tap(kMiddle - Vec2{298, 0});
@@ -132,8 +135,12 @@ TEST_F(InputFieldTest, LongTextScrollsWithTheCaret) {
 
 TEST_F(InputFieldTest, AlwaysGivesTheKeyboardBack) {
     const std::function<void(Ref<InputField>)> ways[] = {
-        [&](auto) { Type({Key::Enter}); },           [&](auto) { Type({Key::Back}); },
-        [&](auto) { engine.Tap({10, 10}); },         [](auto field) { field->SetActive(false); },
+        [&](auto) { Type({Key::Enter}); },
+        [&](auto) { Type({Key::Back}); },
+        [&](auto) {
+            engine.Tap({10, 10});
+        },
+        [](auto field) { field->SetActive(false); },
         [](auto field) { field->GetNode().Destroy(); },
     };
     for (const auto& leave : ways) {

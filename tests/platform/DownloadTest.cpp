@@ -1,16 +1,22 @@
+#include <map>
+
 #include <arpa/inet.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <map>
-
 #include "platform/CurlDownloader.h"
+#include "platform/draw/Graphics.h"
 #include "support/TestEngine.h"
 
 namespace tricklet {
 namespace {
 
-using namespace std::chrono_literals;
+using namespace std::literals;
+
+const std::string kTwoPixelPng =
+    "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x01"
+    "\x08\x00\x00\x00\x00\xD1\x49\x20\x56\x00\x00\x00\x0B\x49\x44\x41\x54\x78\x9C\x63\x60\xF8\x0F\x00"
+    "\x01\x02\x01\x00\x42\xBE\xBC\x68\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82"s;
 
 /// Answers each known path with fixed bytes, and leaves any other request hanging.
 class LoopbackServer {
@@ -59,11 +65,12 @@ private:
 class DownloadTest : public testing::Test {
 protected:
     DownloadTest() {
-        Engine::I().logged.Connect(&engine, [this](Severity, std::string_view line) { outcomes.emplace_back(line); });
+        Engine::I().logged.Connect(&engine,
+                                   [this](Severity, std::string_view line) { outcomes.emplace_back(line); });
     }
 
-    Callback<const std::string&> Note(Ref<Object> owner) {
-        return {owner, [this](const std::string& body) {
+    Callback<const std::string&> Note() {
+        return {&engine, [this](const std::string& body) {
                     EXPECT_TRUE(Engine::IsMainThread());
                     outcomes.push_back("got " + body);
                 }};
@@ -76,6 +83,7 @@ protected:
 
     LoopbackServer server{{
         {"/hello", "HTTP/1.0 200 OK\r\n\r\nhello"},
+        {"/picture", "HTTP/1.0 200 OK\r\n\r\n" + kTwoPixelPng},
         {"/moved", "HTTP/1.0 302 Found\r\nLocation: /hello\r\n\r\n"},
         {"/loop", "HTTP/1.0 302 Found\r\nLocation: /loop\r\n\r\n"},
         {"/to-ftp", "HTTP/1.0 302 Found\r\nLocation: ftp://127.0.0.1:1/x\r\n\r\n"},
@@ -84,7 +92,8 @@ protected:
         {"/huge", "HTTP/1.0 200 OK\r\n\r\n" + std::string(1001, 'x')},
     }};
     CurlDownloader downloader{{.bytes = 1000, .time = 1s}};
-    TestEngine engine{{.contentRoots = {}, .dataFolder = {}, .downloader = &downloader}};
+    Graphics graphics;
+    TestEngine engine{graphics.Equip({.downloader = &downloader})};
     std::vector<std::string> outcomes;
 };
 
@@ -101,14 +110,18 @@ TEST_F(DownloadTest, DeliversOnlyWholeWebAnswersWithinTheLimits) {
         {server.Url("/hang"), "Timeout"},
     };
     for (const auto& [url, expected] : cases) {
-        Download(url, Note(&engine));
+        Download(url, Note());
         const std::string outcome = Outcome();
         EXPECT_TRUE(outcome.find(expected) != std::string::npos) << url << ": " << outcome;
     }
 }
 
-TEST_F(DownloadTest, WhatIsNoPictureIsAWarning) {
-    DownloadSprite(server.Url("/hello"), {&engine, [](Sprite) { ADD_FAILURE(); }});
+TEST_F(DownloadTest, APictureBecomesASpriteAndAnythingElseAWarning) {
+    const Callback<Sprite> note{
+        &engine, [this](Sprite sprite) { outcomes.push_back(fmt::format("{} wide", sprite.Size().x)); }};
+    DownloadSprite(server.Url("/picture"), note);
+    EXPECT_EQ(Outcome(), "2 wide");
+    DownloadSprite(server.Url("/hello"), note);
     EXPECT_NE(Outcome().find("is no picture"), std::string::npos);
 }
 
@@ -117,8 +130,8 @@ TEST_F(DownloadTest, AHangingTransferHoldsUpNeitherOthersNorTheExit) {
     {
         CurlDownloader patient;
         patient.Get(server.Url("/hang"), [](Downloader::Result) { ADD_FAILURE(); });
-        Download(server.Url("/hang"), Note(&engine));
-        Download(server.Url("/hello"), Note(&engine));
+        Download(server.Url("/hang"), Note());
+        Download(server.Url("/hello"), Note());
         EXPECT_EQ(Outcome(), "got hello");
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
