@@ -208,7 +208,7 @@ Vec2 InputField::CaretPlace(int index) const {
     const int count = endShown_ - firstShown_;
     if (count == 0) {
         const Rect box = label_->GetNode().LocalRect();
-        const int align = static_cast<int>(label_->Alignment()), column = align % 3, row = align / 3;
+        const int align = static_cast<int>(label_->ShownAlignment()), column = align % 3, row = align / 3;
         const float inset = label_->FontSize() * 0.7f;
         return {Lerp(box.min.x, box.max.x, static_cast<float>(column) / 2),
                 Lerp(box.max.y - inset, box.min.y + inset, static_cast<float>(row) / 2)};
