@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/Time.h"
+#include "engine/ui/Layout.h"
 
 namespace tricklet::Kestrel::Utils {
 namespace {
@@ -24,6 +25,8 @@ constexpr std::pair<std::string_view, unsigned> kNamedColors[] = {
 };
 
 }  // namespace
+
+void ForceRebuildLayoutImmediate(Ref<Node> node) { Layouts::Rebuild(node); }
 
 int CompareVersion(std::string_view first, std::string_view second) {
     if (first.empty() || second.empty()) return 0;

@@ -12,6 +12,9 @@
 
 namespace tricklet::Kestrel::Utils {
 
+/// Lays the node out now, rather than at the end of the step.
+void ForceRebuildLayoutImmediate(Ref<Node> node);
+
 /// The `T` of the front node under a screen point that has one.
 template <class T>
 Ref<T> UiHitted(Vec2 screenPoint) {

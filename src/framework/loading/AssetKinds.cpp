@@ -13,6 +13,7 @@ TextAsset TextAsset::Load(std::string_view address) {
 
 bool AssetExists(std::string_view address, std::string_view extension) {
     if (extension == kExtensionOf<TextAsset>) return Content::ReadText(address).has_value();
+    if (extension == kExtensionOf<Sprite>) return Content::Exists(address);
     return Content::Exists(address) || Content::Exists(std::string(address).append(extension));
 }
 

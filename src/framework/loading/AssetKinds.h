@@ -30,7 +30,7 @@ inline constexpr std::string_view kExtensionOf<Sound> = ".wav";
 template <>
 inline constexpr std::string_view kExtensionOf<Sprite> = ".svg";
 
-/// Whether a file has that address, with the extension or without.
+/// Whether loading that address would find a file. Only a picture's must include its extension.
 bool AssetExists(std::string_view address, std::string_view extension);
 /// An address without its folder and extension.
 std::string AssetName(std::string_view address);

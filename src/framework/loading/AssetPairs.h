@@ -50,18 +50,18 @@ struct TextAssetPair : AssetPair<TextAsset> {
     TextAsset GetTextAsset(const std::string& name) const { return (*this)[name]; }
 };
 
-/// The pictures of an atlas, which is a folder, by name. Each name is looked for once.
+/// The pictures of an atlas by name. Each name is looked for once.
 class SpritePair {
 public:
     SpritePair() = default;
-    explicit SpritePair(std::string atlas) : atlas_(std::move(atlas)) {}
+    explicit SpritePair(SpriteAtlas atlas) : atlas_(std::move(atlas)) {}
 
     /// Empty for an unknown name.
     Sprite GetSprite(const std::string& name);
     Sprite operator[](const std::string& name) { return GetSprite(name); }
 
 private:
-    std::string atlas_;
+    SpriteAtlas atlas_;
     std::map<std::string, Sprite> pair_;
 };
 
