@@ -1,10 +1,10 @@
 #include <thread>
 
 #include "sdk/AbsGameEntrance.h"
-#include "sdk/HostedEngine.h"
 #include "sdk/bridge/HostAgent.h"
 #include "sdk/bridge/HostSchedulerBehaviour.h"
 #include "sdk/bridge/MessageFlow.h"
+#include "support/HostedEngine.h"
 
 namespace tricklet::HostSDK {
 namespace {

@@ -1,8 +1,8 @@
 #include "sdk/Hex.h"
-#include "sdk/HostedEngine.h"
 #include "sdk/bridge/HostAgent.h"
 #include "sdk/bridge/MessageFlow.h"
 #include "sdk/bridge/PathUtils.h"
+#include "support/HostedEngine.h"
 
 namespace tricklet::HostSDK {
 namespace {

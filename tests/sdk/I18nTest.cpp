@@ -1,7 +1,7 @@
 #include "engine/Scene.h"
-#include "sdk/HostedEngine.h"
 #include "sdk/i18n/I18n.h"
 #include "sdk/i18n/Localization.h"
+#include "support/HostedEngine.h"
 
 namespace tricklet::HostSDK {
 namespace {

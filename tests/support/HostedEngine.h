@@ -5,7 +5,7 @@
 #include "host/HostMachine.h"
 #include "support/TestEngine.h"
 
-namespace tricklet::HostSDK {
+namespace tricklet {
 
 /// An engine beside the real host library with its shipped settings, in a folder of its own.
 class HostedEngine : public testing::Test {
@@ -19,7 +19,8 @@ protected:
 
     HostedEngine() { Launch(); }
 
-    void Launch() {
+    /// Starts afresh; only the data folder stays.
+    void Launch(EngineSetup setup = {}) {
         engine.reset();
         machine.emplace(Host::Setup{
             .settingsFile = Content::DefaultRoots().front() / "host-settings.json",
@@ -31,7 +32,8 @@ protected:
             .setFocus = [this](bool focused) { focusChanges.push_back(focused); },
             .quit = [this] { quit = true; },
         });
-        engine.emplace(EngineSetup{.device = &phone});
+        setup.device = &phone;
+        engine.emplace(std::move(setup));
     }
 
     void Step() {
@@ -48,4 +50,4 @@ protected:
     std::optional<TestEngine> engine;
 };
 
-}  // namespace tricklet::HostSDK
+}  // namespace tricklet
