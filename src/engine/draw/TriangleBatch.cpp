@@ -23,8 +23,8 @@ bool TriangleBatch::Hides(Rect rect, const Affine& toTarget) const {
     });
 }
 
-void TriangleBatch::Add(const Mesh& mesh, const Affine& toTarget, Color tint, const TextureCache::Region& region,
-                        Renderer::Blend blend) {
+void TriangleBatch::Add(const Mesh& mesh, const Affine& toTarget, Color tint,
+                        const TextureCache::Region& region, Renderer::Blend blend) {
     if (region.texture != region_.texture || blend != blend_) Flush();
     region_ = region;
     blend_ = blend;
@@ -42,7 +42,8 @@ void TriangleBatch::Add(const Mesh& mesh, const Affine& toTarget, Color tint, co
     }
 }
 
-/// Gives each slanting edge of the outline a skirt one pixel wide that fades out.
+/// Gives an outline that slants anywhere a skirt one pixel wide that fades out. Its straight stretches get
+/// one too, or they would stand back from the curves that they join.
 void TriangleBatch::AddSoftEdges(const std::vector<int>& indices) {
     struct Edge {
         std::array<float, 4> ends;
@@ -51,19 +52,29 @@ void TriangleBatch::AddSoftEdges(const std::vector<int>& indices) {
     std::vector<Edge> edges;
     for (std::size_t i = 0; i < indices.size(); ++i) {
         const std::size_t first = i - i % 3;
-        const int from = indices[i], to = indices[first + (i + 1) % 3], opposite = indices[first + (i + 2) % 3];
+        const int from = indices[i], to = indices[first + (i + 1) % 3],
+                  opposite = indices[first + (i + 2) % 3];
         const Vec2 a = placed_[from].position, b = placed_[to].position;
         const bool hasArea = std::abs(Cross(b - a, placed_[opposite].position - a)) > 0;
-        if (!hasArea || IsLevelOrPlumb(b - a)) continue;
-        edges.push_back({std::min(std::array{a.x, a.y, b.x, b.y}, std::array{b.x, b.y, a.x, a.y}), from, to, opposite});
+        if (!hasArea) continue;
+        edges.push_back(
+            {std::min(std::array{a.x, a.y, b.x, b.y}, std::array{b.x, b.y, a.x, a.y}), from, to, opposite});
     }
     std::ranges::sort(edges, {}, &Edge::ends);
 
+    std::vector<Edge> outline;
     for (std::size_t i = 0; i < edges.size(); ++i) {
         const Edge& edge = edges[i];
         const bool inner = (i > 0 && edges[i - 1].ends == edge.ends) ||
                            (i + 1 < edges.size() && edges[i + 1].ends == edge.ends);
-        if (inner) continue;
+        if (!inner) outline.push_back(edge);
+    }
+    const auto slants = [&](const Edge& edge) {
+        return !IsLevelOrPlumb(placed_[edge.to].position - placed_[edge.from].position);
+    };
+    if (std::ranges::none_of(outline, slants)) return;
+
+    for (const Edge& edge : outline) {
         const Vertex &a = placed_[edge.from], &b = placed_[edge.to];
         const Vec2 along = (b.position - a.position).Normalized();
         const bool insideIsLeft = Cross(along, placed_[edge.opposite].position - a.position) > 0;
@@ -78,15 +89,19 @@ void TriangleBatch::AddSoftEdges(const std::vector<int>& indices) {
 void TriangleBatch::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c) {
     polygon_.assign({a, b, c});
     for (const HalfPlane& plane : clip) {
-        if (plane.Depth(a.position) >= 0 && plane.Depth(b.position) >= 0 && plane.Depth(c.position) >= 0) continue;
+        if (plane.Depth(a.position) >= 0 && plane.Depth(b.position) >= 0 && plane.Depth(c.position) >= 0)
+            continue;
         cut_.clear();
         for (std::size_t i = 0; i < polygon_.size(); ++i) {
             const Vertex &from = polygon_[i], &to = polygon_[(i + 1) % polygon_.size()];
             const float fromDepth = plane.Depth(from.position), toDepth = plane.Depth(to.position);
-            // Always from the inside outwards, so that two triangles cut a shared edge at the very same point.
+            // Always from the inside outwards, so that two triangles cut a shared edge at the very same
+            // point.
             if (fromDepth >= 0) cut_.push_back(from);
-            if (fromDepth >= 0 && toDepth < 0) cut_.push_back(Between(from, to, fromDepth / (fromDepth - toDepth)));
-            if (fromDepth < 0 && toDepth >= 0) cut_.push_back(Between(to, from, toDepth / (toDepth - fromDepth)));
+            if (fromDepth >= 0 && toDepth < 0)
+                cut_.push_back(Between(from, to, fromDepth / (fromDepth - toDepth)));
+            if (fromDepth < 0 && toDepth >= 0)
+                cut_.push_back(Between(to, from, toDepth / (toDepth - fromDepth)));
         }
         polygon_.swap(cut_);
     }
@@ -100,8 +115,12 @@ void TriangleBatch::AddTriangle(const Vertex& a, const Vertex& b, const Vertex& 
 void TriangleBatch::Emit(const Vertex& vertex) {
     const Vec2 uv = region_.origin + region_.size * Vec2{Clamp01(vertex.uv.x), 1 - Clamp01(vertex.uv.y)};
     const std::uint32_t pixel = ToPixel(vertex.color);
-    pending_.push_back({{vertex.position.x, targetHeight - vertex.position.y}, uv, std::uint8_t(pixel >> 16),
-                        std::uint8_t(pixel >> 8), std::uint8_t(pixel), std::uint8_t(pixel >> 24)});
+    pending_.push_back({{vertex.position.x, targetHeight - vertex.position.y},
+                        uv,
+                        std::uint8_t(pixel >> 16),
+                        std::uint8_t(pixel >> 8),
+                        std::uint8_t(pixel),
+                        std::uint8_t(pixel >> 24)});
 }
 
 void TriangleBatch::Flush() {
