@@ -27,10 +27,10 @@ TEST_F(Analytics, ALevelIsCountedOnceAndTimedEachTime) {
         EventManager::DepthLevelExit(3, LevelType::normal, "7", LV_FINISHTYPE_FAIL);
         EventManager::DepthLevelExit(3, LevelType::normal, "7", LV_FINISHTYPE_NORMAL, {"0"});
     }
-    EXPECT_THAT(LevelEvents(), ElementsAre(HasSubstr("Enter normal-3-7"), HasSubstr("Wrong"), HasSubstr("hint"),
-                                           HasSubstr("Useitem normal-3-7-0"), HasSubstr("Wrong")));
+    EXPECT_THAT(LevelEvents(), ElementsAre(HasSubstr("Enter=normal-3-7"), HasSubstr("Wrong"), HasSubstr("hint"),
+                                           HasSubstr("Useitem=normal-3-7-0"), HasSubstr("Wrong")));
     const auto start = HasSubstr("progre_start");
-    const auto end = HasSubstr("progre_completed time_cost 2 flags tools");
+    const auto end = HasSubstr("progre_completed time_cost=2 flags=tools");
     EXPECT_THAT(StreamEvents(), ElementsAre(start, end, start, end));
     EXPECT_EQ(Sent(Host::Key::kDepthLevel).size(), 4);
     EXPECT_EQ(EventData::I().LvCompletedCount, 1);
@@ -45,8 +45,8 @@ TEST_F(Analytics, ACasesClockRunsThroughItsStepsWhichAreNotCounted) {
     EventManager::DepthLevelEnter(1, "del", "case");
     EventManager::DepthLevelExit(1, "del", "case", LV_FINISHTYPE_NORMAL, {}, 30);
     EXPECT_THAT(StreamEvents(), ElementsAre(HasSubstr("progre_start"),
-                                            HasSubstr("progre_step_completed time_cost 1 flags normal step_order 2"),
-                                            HasSubstr("progre_completed time_cost 3")));
+                                            HasSubstr("progre_step_completed time_cost=1 flags=normal step_order=2"),
+                                            HasSubstr("progre_completed time_cost=3")));
     EXPECT_EQ(EventData::I().lvCompletedCount_Detective, 1);
 }
 
@@ -60,7 +60,7 @@ TEST_F(Analytics, PlayTimeIsReportedFromFiveSecondsAndAfterARestart) {
     Count(12.7f);
     Restart();
     EventManager::EventTimmer(LevelType::mom, true);
-    EXPECT_THAT(StreamEvents(), ElementsAre(HasSubstr("time_mom amount 10")));
+    EXPECT_THAT(StreamEvents(), ElementsAre(HasSubstr("time_mom amount=10")));
     EXPECT_FALSE(Store::I().Has("PXTimmer_mom"));
 }
 

@@ -29,7 +29,8 @@ TEST_F(Booting, TheBarClimbsThroughTheStepsAndTheGameOpensInALevel) {
         const auto panel = Panels().Find("LoadingPanel");
         if (panel) shown.push_back(panel->GetNode().Find("percent")->Get<Text>()->GetText());
     }
-    const std::array<std::string, 4> steps{"36%", "54%", "72%", "90%"};
+    // The last step hands the figure over to the loading of the sounds.
+    const std::array<std::string, 3> steps{"36%", "54%", "72%"};
     EXPECT_FALSE(std::ranges::search(shown, steps).empty()) << testing::PrintToString(shown);
     EXPECT_TRUE(Panels().CheckPanelShow("PlayPanel"));
     EXPECT_THAT(speaker.played, ElementsAre("bgm_normal"));

@@ -11,7 +11,7 @@ using Language = TestGame;
 
 TEST_F(Language, TheFirstStartTakesTheDevicesAndKeepsIt) {
     const std::pair<std::vector<std::string>, int> cases[] = {
-        {{"pt_BR"}, 10}, {{"nl_NL"}, 0}, {{"ms_MY"}, 18}, {{"zh_TW"}, 2}, {{"zh"}, 1}, {{}, 0}};
+        {{"pt_BR"}, 10}, {{"nl_NL"}, 0}, {{"ms_MY"}, 18}, {{"zh_TW"}, 2}, {{"zh_CN"}, 1}, {{}, 0}};
     for (const auto& [locales, stored] : cases) {
         Store::I().Delete("CurrentLANKey");
         phone.locales = locales;

@@ -44,7 +44,9 @@ void LoadingPanel::SetProcess(float value) {
     curProcess_ = value;
     // As floats, 0.8 times 0.9 falls a hair short of 72 %.
     processText->SetText(fmt::format("{}%", static_cast<int>(value * 100 + 0.001f)));
-    bar->SetAnchors({0, 0}, {Clamp01(value), 1});
+    // Start-up is several loads in a row, each counting from 0; a bar that followed them would flicker.
+    furthest_ = std::max(furthest_, Clamp01(value));
+    bar->SetAnchors({0, 0}, {furthest_, 1});
 }
 
 }  // namespace tricklet

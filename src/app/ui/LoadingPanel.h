@@ -26,7 +26,7 @@ private:
     /// Everything that can be seen.
     Ref<Node> picture;
 
-    float curProcess_ = 0;
+    float curProcess_ = 0, furthest_ = 0;
 };
 
 }  // namespace tricklet
