@@ -14,7 +14,7 @@ namespace tricklet {
 TRICKLET_COMPONENT(Festival_Help);
 
 void Festival_Help::Bind(Fields& f) {
-    f("scrollRect", scrollRect_)("rows", rows_)("titleObj", titleObj_)("guideObj", guideObj_);
+    f("scrollRect", scrollRect_)("rows", rows_)("titleObj", titleObj_)("guideObj", guideObj_)("spaceObj", spaceObj_);
     f("getKeyBtn", getKeyBtn)("GetTipBtn", getTipBtn_)("showNextBtn", showNextBtn)("reportBtn", reportBtn);
 }
 
@@ -22,6 +22,7 @@ void Festival_Help::Build(float maxHeight, const LevelInfo& info, int paidSteps,
     Clear();
     const int steps = static_cast<int>(info.guides.size());
     for (int i = 0; i < steps; ++i) {
+        if (i > 0) spaceObj_.Instantiate(rows_);
         AddRow(titleObj_, fmt::format("{} {}", GameText("tip_title"), i + 1));
         if (i >= paidSteps) break;
         if (!info.guides[i].empty()) AddRow(guideObj_, info.guides[i]);

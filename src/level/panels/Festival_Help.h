@@ -31,7 +31,7 @@ private:
     Ref<ScrollView> scrollRect_;
     Ref<Node> rows_;
     Ref<GetTipBtn> getTipBtn_;
-    Template titleObj_, guideObj_;
+    Template titleObj_, guideObj_, spaceObj_;
     std::vector<Ref<LevelHelp>> levelHelpList_;
 };
 
