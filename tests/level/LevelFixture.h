@@ -13,7 +13,8 @@ namespace tricklet {
 class ProbeLevel : public LevelBase {
 public:
     using LevelBase::cradle, LevelBase::mask, LevelBase::openShark, LevelBase::target2, LevelBase::target3;
-    using LevelBase::InitLimitCells, LevelBase::MoveTo, LevelBase::PlayArea, LevelBase::WaitInit, LevelBase::Win;
+    using LevelBase::InitLimitCells, LevelBase::MoveTo, LevelBase::PlayArea, LevelBase::WaitInit,
+        LevelBase::Win;
 
     /// The hooks since the last call, with blanks between them. Drags are left out.
     std::string TakeHooks() { return fmt::format("{}", fmt::join(std::exchange(hooks_, {}), " ")); }
@@ -53,9 +54,12 @@ protected:
     void Play(std::string_view childrenOfA = "") {
         AddLevel("a", childrenOfA);
         for (const char* name : {"b", "c", "endAd", "demoA"}) AddLevel(name);
-        engine->AddContent("Configs/en-sort.json", R"({"norSort": ["a", "b", "c"], "trails": ["demoA", "demoB"]})");
-        engine->AddContent("Configs/Language-en.txt",
-                           "key\nlevel_info_a^One`two`three^Only^Won\nlevel_info_b^B?^First@Second@Third^Won\n");
+        engine->AddContent("Configs/en-sort.json",
+                           R"({"norSort": ["a", "b", "c"], "trails": ["demoA", "demoB"]})");
+        engine->AddContent(
+            "Configs/Language-en.txt",
+            Content::Read("Configs/Language-en.txt") +
+                "level_info_a^One`two`three^Only^Won\nlevel_info_b^B?^First@Second@Third^Won\n");
         Boot();
         Step(2);
     }

@@ -9,6 +9,9 @@ namespace {
 
 using testing::ElementsAre;
 
+class HomeStandIn : public Kestrel::UIPanelBase {};
+TRICKLET_COMPONENT(HomeStandIn);
+
 class LevelFlow : public LevelFixture {
 protected:
     static ResultCtrlManager& Marks() { return ResultCtrlManager::I(); }
@@ -25,9 +28,9 @@ protected:
     }
     /// How many messages to the host so far hold `text`.
     int Reports(std::string_view text) const {
-        return static_cast<int>(std::ranges::count_if(host->ReceivedMessages(), [&](const Host::Received& message) {
-            return message.text.find(text) != std::string::npos;
-        }));
+        return static_cast<int>(std::ranges::count_if(
+            host->ReceivedMessages(),
+            [&](const Host::Received& message) { return message.text.find(text) != std::string::npos; }));
     }
 };
 
@@ -57,7 +60,9 @@ TEST_F(LevelFlow, ALevelIsWonOnce) {
 TEST_F(LevelFlow, MarksCallBackUnlessATickOrTheLevelsEndComesFirst) {
     Play();
     std::vector<std::string> calls;
-    const auto note = [&](std::string name) { return Callback<>(&*engine, [&, name] { calls.push_back(name); }); };
+    const auto note = [&](std::string name) {
+        return Callback<>(&*engine, [&, name] { calls.push_back(name); });
+    };
 
     Marks().ShowFalse(Vec2{100, 500}, note("cross"));
     Marks().ShowMark(Vec2{300, 500}, note("star"));
@@ -101,6 +106,20 @@ TEST_F(LevelFlow, NumbersOutsideTheListLoadItsEnds) {
     Open(0);
     EXPECT_EQ(Levels().CurrentLevelName(), "a");
     EXPECT_TRUE(Find("bottomBar")->IsActive());
+}
+
+TEST_F(LevelFlow, AMissingOrBrokenTemplateIsLoggedAndLeadsHome) {
+    engine->AddContent("UIPanel/MainPanel.prefab", R"({"HomeStandIn": {}})");
+    Play();
+    engine->AddContent("Assets/LevelRes/Normal/b/b.prefab", R"({"NoSuchLevel": {}})");
+    Levels().UpdateLevelList({.norSort = {"nowhere", "b"}});
+    for (const int number : {1, 2}) {
+        Levels().ShowLevel(number);
+        Wait(0.5f);
+        EXPECT_EQ(engine->TakeErrors().size(), 1u);
+        EXPECT_THAT(Panels().ShownPanels(), ElementsAre(Panels().Find("MainPanel")));
+        Panels().HidePanel("MainPanel");
+    }
 }
 
 TEST_F(LevelFlow, TrialsAreSortedAndPlayedBetweenLevels) {
