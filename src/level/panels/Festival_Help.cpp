@@ -14,7 +14,8 @@ namespace tricklet {
 TRICKLET_COMPONENT(Festival_Help);
 
 void Festival_Help::Bind(Fields& f) {
-    f("scrollRect", scrollRect_)("rows", rows_)("titleObj", titleObj_)("guideObj", guideObj_)("spaceObj", spaceObj_);
+    f("scrollRect", scrollRect_)("rows", rows_)("titleObj", titleObj_)("guideObj", guideObj_)("spaceObj",
+                                                                                              spaceObj_);
     f("getKeyBtn", getKeyBtn)("GetTipBtn", getTipBtn_)("showNextBtn", showNextBtn)("reportBtn", reportBtn);
 }
 
@@ -34,6 +35,8 @@ void Festival_Help::Build(float maxHeight, const LevelInfo& info, int paidSteps,
         }
     }
 
+    if (paidSteps <= 0) AddRow(guideObj_, GameText("tip_empty"));
+
     const bool more = paidSteps < steps;
     showNextBtn->SetActive(more && canNext);
     getKeyBtn->SetActive(more && !canNext);
@@ -49,7 +52,6 @@ void Festival_Help::AddRow(const Template& source, const std::string& text) {
     const Ref<Text> row = source.Instantiate<Text>(rows_);
     const bool arabic = LanguageManager::I().IsArabic();
     row->SetText(text);
-    row->SetRightToLeft(arabic);
     row->SetAlignment(arabic ? Align::Right : Align::Left);
 }
 

@@ -45,7 +45,6 @@ void LevelLanguageBase::UpdatePanel() {
 
 void LevelLanguageBase::UpdateQueTextAlign() {
     const bool arabic = LanguageManager::I().IsArabic();
-    queText->SetRightToLeft(arabic);
     preferredSize = queText->PreferredSize();
     const bool wraps = preferredSize.x > kLineWidth;
     queText->SetAlignment(!wraps ? Align::Centre : arabic ? Align::Right : Align::Left);
