@@ -34,6 +34,7 @@ void LevelLanguageBase::UpdatePos() {
     if (!content || !anchor) return;
     content->SetSize({1, 1});
     content->SetPosition((*anchor)->Position());
+    placed();
 }
 
 void LevelLanguageBase::UpdatePanel() {

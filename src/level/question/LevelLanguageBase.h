@@ -27,6 +27,8 @@ public:
 
     Ref<Node> content;
     Ref<Text> queText;
+    /// The question stands in its final place; the level's `Init` is yet to run.
+    Signal<> placed;
 
 protected:
     virtual void UpdatePanel();
