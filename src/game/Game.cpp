@@ -4,6 +4,8 @@
 #include "app/boot/Managers.h"
 #include "app/ui/UIManager.h"
 #include "engine/Scene.h"
+#include "level/LevelBase.h"
+#include "level/LevelManager.h"
 #include "sdk/bridge/InternalHostContext.h"
 
 namespace tricklet::Game {
@@ -18,5 +20,10 @@ void Start() {
 }
 
 bool IsUp() { return Managers::I().IsStart() && !UIManager::I().IsLoading(); }
+
+Ref<Object> OpenPuzzle() {
+    if (!Managers::I().IsStart() || LevelManager::I().IsLevelWon()) return {};
+    return LevelManager::I().CurrentLevelBase();
+}
 
 }  // namespace tricklet::Game

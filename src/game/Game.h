@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Object.h"
+
 /// The whole game, put together. The window, the driver and the tests all start it this way:
 ///
 ///     Host::Machine host(hostSetup);
@@ -13,5 +15,8 @@ void Start();
 
 /// Start-up is over: the first screen is there and the loading screen has gone.
 bool IsUp();
+
+/// The level that the player is trying to solve. None once it is won or left.
+Ref<Object> OpenPuzzle();
 
 }  // namespace tricklet::Game

@@ -1,0 +1,59 @@
+#include <CLI/CLI.hpp>
+
+#include "app/text/LanguageManager.h"
+#include "engine/input/Input.h"
+#include "game/Game.h"
+#include "host/HostMachine.h"
+#include "platform/phone/Desktop.h"
+
+namespace tricklet {
+namespace {
+
+Host::Setup HostSetup(Desktop& desktop, const EngineSetup& engine) {
+    Device& device = desktop.GetDevice();
+    return {.settingsFile = engine.contentRoots.front() / "host-settings.json",
+            .dataFolder = desktop.Data().Path(),
+            .picturesFolder = desktop.Data().PicturesPath(),
+            .showNotice = [&device](const std::string& line) { device.ShowNotice(line); },
+            .openLink = [&device](const std::string& link) { device.OpenUrl(link); },
+            .setFocus = [](bool focused) { Input::I().SetFocus(focused); },
+            .quit = [&desktop] { desktop.Quit(); }};
+}
+
+void Play(const std::filesystem::path& dataFolder) {
+    Desktop desktop(dataFolder);
+    const EngineSetup setup = desktop.Equip();
+    Host::Machine host(HostSetup(desktop, setup));
+    Engine engine(setup);
+
+    Phone phone;
+    phone.onVolume = [&](bool up) { host.PressVolume(up ? Host::VolumeKey::Up : Host::VolumeKey::Down); };
+
+    Game::Start();
+    desktop.Run(phone, GameText, [&] {
+        const bool wasPuzzling = bool(Game::OpenPuzzle());
+        host.Step();
+        engine.Step();
+        if (wasPuzzling && !Game::OpenPuzzle()) phone.PutDown();
+    });
+}
+
+}  // namespace
+}  // namespace tricklet
+
+int main(int argc, char** argv) {
+    try {
+        CLI::App app("Tricklet: one-screen puzzles whose obvious answer is wrong.", "tricklet");
+        app.set_version_flag("--version", "Tricklet " TRICKLET_VERSION);
+        std::string dataFolder = tricklet::DataFolder::DefaultPath();
+        app.add_option("--data-dir", dataFolder, "Where progress is kept")
+            ->type_name("DIR")
+            ->capture_default_str();
+        CLI11_PARSE(app, argc, argv);
+        tricklet::Play(dataFolder);
+        return EXIT_SUCCESS;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "tricklet: {}\n", error.what());
+        return EXIT_FAILURE;
+    }
+}

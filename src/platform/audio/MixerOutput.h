@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/Audio.h"
+
+struct Mix_Chunk;
+
+namespace tricklet {
+
+/// Plays through SDL_mixer. The device is opened for the first sound; on a machine without one nothing is
+/// heard and nothing fails. Effects stay in memory once played, a tune only while it plays.
+class MixerOutput final : public AudioOutput {
+public:
+    MixerOutput() = default;
+    ~MixerOutput() override;
+    MixerOutput(const MixerOutput&) = delete;
+    MixerOutput& operator=(const MixerOutput&) = delete;
+
+    void Play(int source, const Sound& sound, bool loop) override;
+    void Stop(int source) override;
+    void SetPaused(int source, bool paused) override;
+    void SetVolume(int source, float volume) override;
+
+private:
+    enum class State { Unopened, Open, NoDevice };
+
+    /// What a mixer channel is playing, or played last.
+    struct Voice {
+        int source = 0;
+        std::shared_ptr<Mix_Chunk> samples;
+    };
+
+    bool Open();
+    std::shared_ptr<Mix_Chunk> Load(const Sound& sound);
+    std::vector<int> ChannelsOf(int source) const;
+    int LevelOf(int source) const;
+
+    State state_ = State::Unopened;
+    std::map<int, Voice> voices_;
+    /// Only of the sources that are turned down.
+    std::map<int, float> volumes_;
+    std::map<std::filesystem::path, std::shared_ptr<Mix_Chunk>> effects_;
+};
+
+}  // namespace tricklet

@@ -1,0 +1,73 @@
+#include "platform/phone/Desktop.h"
+
+#include <random>
+#include <thread>
+
+#include "engine/assets/Content.h"
+#include "engine/draw/Painter.h"
+#include "engine/input/Input.h"
+#include "platform/phone/PhoneLayout.h"
+#include "platform/phone/StepClock.h"
+#include "platform/phone/WindowEvents.h"
+
+namespace tricklet {
+namespace {
+
+Bitmap DrawIcon() {
+    constexpr std::string_view kAddress = "UI/icon.svg";
+    constexpr int kPixels = 128;
+    return Engine::I().Setup().rasteriser->DrawSvg(Content::Read(kAddress), Sprite::Load(kAddress).Size(),
+                                                   kPixels, kPixels);
+}
+
+}  // namespace
+
+Desktop::Desktop(const std::filesystem::path& dataFolder) : data_(dataFolder) {
+    graphics_.UseWindow(window_.Handle());
+}
+
+EngineSetup Desktop::Equip() {
+    EngineSetup setup{.contentRoots = Content::DefaultRoots(),
+                      .dataFolder = data_.Path(),
+                      .screenSize = PhoneLayout::kScreen.Size(),
+                      .seed = std::random_device()()};
+    setup.device = &device_;
+    setup.audio = &audio_;
+    setup.downloader = &downloader_;
+    return graphics_.Equip(std::move(setup));
+}
+
+void Desktop::Run(Phone& phone, PhoneView::Translate translate, const std::function<void()>& step) {
+    PhoneView view(std::move(translate));
+    window_.Show(DrawIcon());
+
+    StepClock clock(StepClock::Clock::now());
+    while (!quit_) {
+        std::this_thread::sleep_until(clock.NextStep());
+        const WindowRequests requests = PumpWindowEvents(window_, phone, device_.IsTyping());
+        if (requests.close) break;
+        for (int due = clock.TakeDueSteps(StepClock::Clock::now()); due > 0 && !quit_; --due) {
+            phone.Step();
+            device_.Step();
+            step();
+        }
+        if (view.Follow(phone, device_) || requests.redraw) graphics_.Invalidate();
+        if (window_.IsVisible()) ShowFrame(view);
+    }
+
+    // A phone puts a game in the background before it ends it, which is the game's moment to tidy up.
+    Input::I().SetFocus(false);
+    step();
+}
+
+void Desktop::ShowFrame(const PhoneView& view) {
+    const bool shown = graphics_.ShowFrame(PhoneView::kBackground, [&](Painter& painter) {
+        painter.Transformed(PhoneLayout::FitInto(graphics_.WindowSize()), [&] { view.Draw(painter); });
+    });
+    if (!shown || !traces_) return;
+    const auto elapsed = std::chrono::steady_clock::now() - started_;
+    fmt::print("frame {} at {} ms\n", ++frames_, elapsed / std::chrono::milliseconds(1));
+    std::fflush(stdout);
+}
+
+}  // namespace tricklet

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/Math.h"
+
+namespace tricklet {
+
+/// A wide rub must cover 50 screen pixels in one step, which is easy for a thumb and hard for a mouse. While
+/// the mouse goes to and fro, this gathers its motion into strides of that length; any other motion passes as
+/// it is.
+class RubAssist {
+public:
+    explicit RubAssist(Vec2 start) : reported_(start), x_{start.x, start.x}, y_{start.y, start.y} {}
+
+    /// Once a step: where the finger is, with the mouse at `mouse`.
+    Vec2 Follow(Vec2 mouse);
+
+private:
+    /// The motion along one axis since it last turned round.
+    struct Stroke {
+        /// Whether a stroke long enough for a rub ends here.
+        bool TurnsAt(float position);
+
+        float from, to;
+    };
+
+    Vec2 reported_;
+    Stroke x_, y_;
+    int rubStepsLeft_ = 0, stepsGathered_ = 0;
+};
+
+}  // namespace tricklet

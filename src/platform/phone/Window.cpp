@@ -1,0 +1,79 @@
+#include "platform/phone/Window.h"
+
+#include <SDL.h>
+
+#include "engine/Log.h"
+#include "engine/draw/Bitmap.h"
+#include "platform/draw/Owned.h"
+#include "platform/phone/PhoneLayout.h"
+
+namespace tricklet {
+namespace {
+
+/// Leaves room for the title bar.
+constexpr float kShareOfDesktop = 0.9f;
+constexpr float kSmallestScale = 0.2f;
+
+void StartVideo() {
+    SDL_SetHint(SDL_HINT_APP_NAME, "Tricklet");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+
+    // Left to itself, SDL would settle for a driver that shows nothing.
+    std::string drivers;
+    if (std::getenv("DISPLAY")) drivers += "x11,";
+    if (std::getenv("WAYLAND_DISPLAY")) drivers += "wayland,";
+    if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) drivers = chosen;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    if (drivers.empty() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw Error("there is no display to open a window on; start the game from a desktop");
+    }
+    SDL_StopTextInput();
+}
+
+}  // namespace
+
+Window::Window() {
+    StartVideo();
+    SDL_Rect desktop{0, 0, 1280, 720};
+    SDL_GetDisplayUsableBounds(0, &desktop);
+    const Vec2 whole = PhoneLayout::kWhole.Size();
+    const Vec2 size =
+        whole * std::min(float(desktop.w) / whole.x, float(desktop.h) / whole.y) * kShareOfDesktop;
+    window_ = SDL_CreateWindow(
+        "Tricklet", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, int(std::ceil(size.x)), int(size.y),
+        SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN);
+    if (!window_) {
+        const Error error("can't open a window: {}", SDL_GetError());
+        SDL_Quit();
+        throw error;
+    }
+    SDL_SetWindowMinimumSize(window_, int(whole.x * kSmallestScale), int(whole.y * kSmallestScale));
+}
+
+Window::~Window() {
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+void Window::Show(const Bitmap& icon) {
+    std::vector<std::uint32_t> pixels = icon.pixels;
+    const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
+        pixels.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888));
+    SDL_SetWindowIcon(window_, surface.get());
+    SDL_ShowWindow(window_);
+}
+
+bool Window::IsVisible() const {
+    return !(SDL_GetWindowFlags(window_) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+
+Vec2 Window::Size() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    return {float(width), float(height)};
+}
+
+}  // namespace tricklet

@@ -1,0 +1,60 @@
+// The desktop phone with no game in it. It prints what a level would feel, for test_window.py to read.
+#include "engine/Store.h"
+#include "engine/Time.h"
+#include "engine/input/Input.h"
+#include "platform/phone/Desktop.h"
+
+namespace tricklet {
+namespace {
+
+std::string Fingers() {
+    std::string line = "fingers";
+    for (const Touch& touch : Input::I().Touches()) {
+        if (!touch.IsLifted()) line += fmt::format(" {:.0f},{:.0f}", touch.position.x, touch.position.y);
+    }
+    return line;
+}
+
+void Probe(const std::filesystem::path& dataFolder) {
+    Desktop desktop(dataFolder);
+    Engine engine(desktop.Equip());
+    Phone phone;
+    const Input& input = Input::I();
+    Store& store = Store::I();
+    fmt::print("saved {}\n", store.GetInt("shakes"));
+
+    std::string fingers;
+    Vec3 acceleration = input.Acceleration();
+    bool typing = false;
+    const auto untranslated = [](std::string_view key) { return std::string(key); };
+    desktop.Run(phone, untranslated, [&] {
+        engine.Step();
+        if (fingers != Fingers()) fmt::print("{}\n", fingers = Fingers());
+
+        const Vec3 rise = input.Acceleration() - acceleration;
+        acceleration = input.Acceleration();
+        if (std::max({rise.x, rise.y, rise.z}) > 0.8f) {
+            store.SetInt("shakes", store.GetInt("shakes") + 1);
+            fmt::print("shake {} with {} down\n", store.GetInt("shakes"), input.TouchCount());
+        }
+
+        if (input.WasPressed(Key::Enter)) {
+            Device::I().SetTextEntry(typing = !typing);
+            fmt::print("typing {}\n", typing);
+        }
+        for (const Input::Keystroke& keystroke : input.Keystrokes()) {
+            if (const auto* text = std::get_if<std::string>(&keystroke)) fmt::print("typed {}\n", *text);
+        }
+
+        if (Time::Steps() % 30 == 0) fmt::print("half a second\n");
+        std::fflush(stdout);
+    });
+}
+
+}  // namespace
+}  // namespace tricklet
+
+int main(int argc, char** argv) {
+    if (argc != 2) return EXIT_FAILURE;
+    tricklet::Probe(argv[1]);
+}

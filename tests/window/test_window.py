@@ -1,0 +1,146 @@
+"""Drives real windows with xdotool. Run it under xvfb-run, with the build folder as its argument."""
+
+import os
+import queue
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+import unittest
+from pathlib import Path
+
+BUILD = Path(sys.argv.pop(1)).resolve()
+GAME, PROBE = BUILD / "tricklet", BUILD / "window-probe"
+# Only ever waited out on a failure, so it can allow for a very busy machine.
+PATIENCE = 60
+
+
+def xdotool(words):
+    command = ["xdotool", *words.split()]
+    return subprocess.run(command, check=True, capture_output=True, text=True, timeout=PATIENCE).stdout
+
+
+class Running:
+    """A program whose output can be waited for."""
+
+    def __init__(self, test, *command):
+        environment = {**os.environ, "TRICKLET_TRACE": "1", "SDL_AUDIODRIVER": "dummy"}
+        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, text=True, env=environment, cwd="/")
+        test.addCleanup(self.end, signal.SIGKILL)
+        self.lines = queue.Queue()
+        threading.Thread(target=self._read, daemon=True).start()
+
+    def _read(self):
+        with self.process.stdout as output:
+            for line in output:
+                self.lines.put(line.strip())
+
+    def expect(self, pattern):
+        """Waits for a line that matches, and returns all the lines up to and including it."""
+        seen, deadline = [], time.monotonic() + PATIENCE
+        while not (seen and re.fullmatch(pattern, seen[-1])):
+            try:
+                seen.append(self.lines.get(timeout=max(0, deadline - time.monotonic())))
+            except queue.Empty:
+                raise AssertionError(f"no {pattern!r} in {list(dict.fromkeys(seen))[-20:]}") from None
+        return seen
+
+    def take_window(self):
+        """Gives the window the keyboard, and a size at which two screen pixels are one of its own."""
+        self.expect("frame 1 .*")
+        window = xdotool("search --sync --onlyvisible --name ^Tricklet$").split()[0]
+        xdotool(f"windowmove {window} 0 0 windowsize --sync {window} 680 960 windowfocus --sync {window}")
+        self.expect_stillness()
+
+    def expect_stillness(self):
+        """Waits for a whole second in which nothing is drawn."""
+        still = 0
+        for _ in range(40):
+            drew = any(line.startswith("frame") for line in self.expect("half a second"))
+            still = 0 if drew else still + 1
+            if still >= 2 and self.lines.empty():
+                return
+        raise AssertionError("frames keep coming")
+
+    def end(self, how):
+        self.process.send_signal(how)
+        return self.process.wait(PATIENCE)
+
+
+def to(x, y):
+    """Moves the mouse to a place given in the phone's screen pixels."""
+    return f"mousemove {x // 2} {960 - y // 2}"
+
+
+class WindowTest(unittest.TestCase):
+    def setUp(self):
+        self.data = Path(self.enterContext(tempfile.TemporaryDirectory()))
+
+    def test_mouse_and_keys_work_the_phone(self):
+        probe = Running(self, PROBE, self.data)
+        probe.take_window()
+
+        xdotool(f"{to(200, 400)} mousedown 1")
+        probe.expect("fingers 200,400")
+        xdotool(to(600, 1000))
+        probe.expect("fingers 600,1000")
+        xdotool("mouseup 1")
+        probe.expect("fingers")
+
+        xdotool("keydown ctrl click 4 keyup ctrl")
+        probe.expect("fingers 540,1000 660,1000")
+        probe.expect("fingers")
+
+        xdotool(f"click 3 {to(300, 300)} mousedown 1")
+        probe.expect("fingers 600,1000 300,300")
+        xdotool("keydown q")
+        probe.expect("shake 10 with 2 down")
+        xdotool("keyup q mouseup 1")
+        probe.expect("fingers 600,1000")
+        probe.expect_stillness()
+
+        xdotool("key Return")
+        probe.expect("typing true")
+        xdotool("key x")
+        self.assertNotIn("fingers", probe.expect("typed x") + probe.expect("half a second"))
+        xdotool("key Return")
+        probe.expect("typing false")
+        xdotool("key x")
+        probe.expect("fingers")
+
+    def test_a_signal_loses_nothing(self):
+        for shakes, how in enumerate([signal.SIGTERM, signal.SIGINT]):
+            probe = Running(self, PROBE, self.data)
+            probe.expect(f"saved {shakes}")
+            probe.take_window()
+            xdotool("keydown q keyup q")
+            last = probe.expect("shake .*")[-1]
+            self.assertEqual(last, f"shake {shakes + 1} with 0 down")
+            self.assertEqual(probe.end(how), 0)
+        Running(self, PROBE, self.data).expect("saved 2")
+
+    def test_the_game_refuses_in_one_line(self):
+        game = Running(self, GAME, "--data-dir", self.data)
+        game.expect("frame 1 .*")
+        (self.data / "file").touch()
+        no_display = {name: value for name, value in os.environ.items() if "DISPLAY" not in name}
+        for folder, environment, reason in [
+            (self.data, None, "already running"),
+            (self.data / "file" / "below", None, "can't write"),
+            (self.data / "other", no_display, "no display"),
+            (self.data / "other", {**no_display, "DISPLAY": "nonsense"}, "no display"),
+        ]:
+            with self.subTest(reason):
+                run = subprocess.run(
+                    [GAME, "--data-dir", folder], env=environment, capture_output=True, text=True, timeout=PATIENCE
+                )
+                self.assertEqual(run.returncode, 1)
+                self.assertRegex(run.stderr, rf"\Atricklet: .*{reason}.*\n\Z")
+        self.assertEqual(game.end(signal.SIGTERM), 0)
+
+
+if __name__ == "__main__":
+    unittest.main()
