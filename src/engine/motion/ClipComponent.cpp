@@ -44,6 +44,10 @@ void ClipComponent::Begin(ClipRef clip, bool loop, bool blend) {
     poser_->Show(*clip, 0, blendLeft_ > 0 ? 0 : 1);
 }
 
+void ClipComponent::SetCycleOffset(float passes) {
+    if (clip_ && loop_) time_ = (passes - std::floor(passes)) * clip_->seconds;
+}
+
 bool ClipComponent::Advance() {
     const ClipRef clip = clip_;
     if (!clip || (ended_ && !loop_ && blendLeft_ == 0)) return false;

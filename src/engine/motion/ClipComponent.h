@@ -22,6 +22,8 @@ public:
 
     /// 1 is the pace at which the clips were written; 0 holds them.
     void SetSpeed(float speed) { speed_ = std::max(speed, 0.f); }
+    /// Puts a looping clip this many passes from its beginning, so that copies do not move in step.
+    void SetCycleOffset(float passes);
 
     /// Advances all that are running. The engine calls this.
     static void StepAll();

@@ -7,6 +7,7 @@
 #include "app/progress/ProfitManager.h"
 #include "app/progress/UserDataManager.h"
 #include "app/text/LanguageManager.h"
+#include "app/ui/OptionalPanels.h"
 #include "engine/Time.h"
 #include "engine/draw/Text.h"
 #include "engine/motion/Animator.h"
@@ -32,7 +33,8 @@ bool ModeHasHints() { return CurrentType() != LevelType::game99; }
 int OpenedHints() { return UserDataManager::I().GetLvTipsStatus(LevelManager::I().CurrentLevelName()); }
 
 bool AllHintsOpen() {
-    const auto& hints = LanguageManager::I().GetLevelGuideWithLevel(LevelManager::I().CurrentLevelName()).guides;
+    const auto& hints =
+        LanguageManager::I().GetLevelGuideWithLevel(LevelManager::I().CurrentLevelName()).guides;
     return !hints.empty() && OpenedHints() >= std::ssize(hints);
 }
 
@@ -54,10 +56,13 @@ void PlayPanel::Bind(Fields& f) {
     f("_LeftCollider", leftCollider_)("_RightCollider", rightCollider_);
     f("_TopCollider", topCollider_)("_BottomCollider", bottomCollider_);
     f("topContent", topContent_)("playContent", playContent_)("bottomContent", bottomContent_);
-    f("listBtn", listBtn_)("shopBtn", shopBtn_)("backBtn", backBtn_)("_LevelText", levelText_)("redMark", redMark_);
+    f("listBtn", listBtn_)("shopBtn", shopBtn_)("backBtn", backBtn_)("_LevelText", levelText_)("redMark",
+                                                                                               redMark_);
     f("bottomBulbTipBtn", tipBtn_)("botBulbResBtn", restartBtn_)("botBulbSkipBtn", skipBtn_);
-    f("bottomTipRoot", bottomTipRoot_)("botTipImg", botTipImg_)("bulbTipText", bulbTipText_)("bulbAni", bulbAni_);
-    f("_levelTextPos", levelTextPos_)("levelCheckLayer", levelCheckLayer_)("mask", mask_)("_maskImg", maskImg_);
+    f("bottomTipRoot", bottomTipRoot_)("botTipImg", botTipImg_)("bulbTipText", bulbTipText_)("bulbAni",
+                                                                                             bulbAni_);
+    f("_levelTextPos", levelTextPos_)("levelCheckLayer", levelCheckLayer_)("mask", mask_)("_maskImg",
+                                                                                          maskImg_);
     f("tipConScaleSp", tipConScaleSp_).Optional("BubbleBtn", bubbleBtn_);
 }
 
@@ -69,6 +74,7 @@ void PlayPanel::Initialized() {
     restartBtn_->onClick.Connect(this, &PlayPanel::RestartBtnAdBtnClick);
     skipBtn_->onClick.Connect(this, &PlayPanel::SkipBtnClick);
     for (std::size_t i = 0; i < borders_.titleDots.size(); ++i) borders_.titleDots[i] = titleDots_.at(i);
+    shopBtn_->SetActive(PanelExists("ShopAdPanel"));
     RepaireBorder();
     ICheckInManager::I().RegisterRedMark({this, [this](bool shown) { redMark_->SetActive(shown); }});
     ResultCtrlManager::I().SetParent(playContent_);
@@ -115,24 +121,26 @@ void PlayPanel::OnHide() {
 
 void PlayPanel::Invoke(int id, const Kestrel::Args& objs) {
     switch (id) {
-    case PlayNotice::RefreshTips: UpdateTips(); break;
-    case PlayNotice::Pause: LevelManager::I().LevelPause(objs.IsEmpty() ? CheckLevelBasePause() : objs.Get<bool>(0)); break;
-    case PlayNotice::RefreshBulb: UpdateBulbStates(); break;
-    case PlayNotice::LayOut: UpdatePlayContent(objs.Get<float>(0)); break;
-    case PlayNotice::Mask: mask_->SetActive(objs.Get<bool>(0)); break;
-    case PlayNotice::WithdrawBubble:
-        if (bubbleBtn_) bubbleBtn_->HideBtn(true);
-        break;
+        case PlayNotice::RefreshTips: UpdateTips(); break;
+        case PlayNotice::Pause:
+            LevelManager::I().LevelPause(objs.IsEmpty() ? CheckLevelBasePause() : objs.Get<bool>(0));
+            break;
+        case PlayNotice::RefreshBulb: UpdateBulbStates(); break;
+        case PlayNotice::LayOut: UpdatePlayContent(objs.Get<float>(0)); break;
+        case PlayNotice::Mask: mask_->SetActive(objs.Get<bool>(0)); break;
+        case PlayNotice::WithdrawBubble:
+            if (bubbleBtn_) bubbleBtn_->HideBtn(true);
+            break;
     }
 }
 
 Kestrel::Arg PlayPanel::InvokeFunc(int id, const Kestrel::Args&) {
     switch (id) {
-    case PlayQuery::Borders: return borders_;
-    case PlayQuery::MaskImage: return maskImg_;
-    case PlayQuery::QuestionAnchor: return levelTextPos_;
-    case PlayQuery::TipsCounter: return bottomTipRoot_->IsActive() ? bottomTipRoot_ : Kestrel::Arg();
-    default: return {};
+        case PlayQuery::Borders: return borders_;
+        case PlayQuery::MaskImage: return maskImg_;
+        case PlayQuery::QuestionAnchor: return levelTextPos_;
+        case PlayQuery::TipsCounter: return bottomTipRoot_->IsActive() ? bottomTipRoot_ : Kestrel::Arg();
+        default: return {};
     }
 }
 
@@ -267,7 +275,8 @@ void PlayPanel::ArmBubble() {
 }
 
 void PlayPanel::OnUpdate() {
-    if (RunsOut(untilPulse_)) Animate(bottomTipRoot_).Scale(kPulseScale, tipConScaleSp_).LoopForever(Loop::Yoyo);
+    if (RunsOut(untilPulse_))
+        Animate(bottomTipRoot_).Scale(kPulseScale, tipConScaleSp_).LoopForever(Loop::Yoyo);
     if (RunsOut(untilBubble_) && ProfitManager::I().Tips() <= 0) {
         bubbleBtn_->SetActive(true);
         bubbleBtn_->InitShareBtn(ConfigManager::I().GetBubbleConfig()->appearSec);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/assets/Content.h"
+
+namespace tricklet {
+
+/// Whether this build has the panel. The themes' and the shop's come with their own layers, and a
+/// button that would lead to a missing one stays hidden.
+inline bool PanelExists(const std::string& panelName) {
+    return Content::Exists("UIPanel/" + panelName + ".prefab");
+}
+
+}  // namespace tricklet
