@@ -120,7 +120,8 @@ void Read(const FieldValue& value, std::map<std::string, T>& out) {
 }
 
 /// What a field holds right now, as far as a script can use it.
-using FieldReading = std::variant<std::monostate, double, std::string, Ref<Object>, std::vector<Ref<Object>>>;
+using FieldReading = std::variant<std::monostate, double, std::string, Vec2, Ref<Object>,
+                                  std::vector<Ref<Object>>, std::vector<double>>;
 
 /// A class lists its fields once, in `Bind`; that list serves to load templates, to find handlers
 /// and to let the driver aim.
@@ -177,14 +178,18 @@ private:
     static FieldReading ReadingOf(const T& member) {
         if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
             return static_cast<double>(member);
-        } else if constexpr (std::is_same_v<T, std::string>) {
+        } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, Vec2>) {
             return member;
+        } else if constexpr (requires { member.has_value(), *member; }) {
+            return member ? ReadingOf(*member) : FieldReading();
         } else if constexpr (kIsRef<T>) {
             return Ref<Object>(member.Id().Find());
         } else if constexpr (requires { member.front().Id().Find(); }) {
             std::vector<Ref<Object>> all;
             for (const auto& ref : member) all.emplace_back(ref.Id().Find());
             return all;
+        } else if constexpr (requires { requires std::is_arithmetic_v<typename T::value_type>; }) {
+            return std::vector<double>(member.begin(), member.end());
         } else {
             return {};
         }

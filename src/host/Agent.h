@@ -51,6 +51,7 @@ public:
     void Save(const std::filesystem::path& file);
     void Leave() { outbox_.push_back(Quit{}); }
     void PressVolume(VolumeKey key);
+    void Send(Push push) { outbox_.push_back(std::move(push)); }
 
     /// Lets time pass, and hands over what is now due.
     std::vector<Delivery> Step(float seconds);

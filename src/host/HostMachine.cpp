@@ -84,6 +84,10 @@ void Machine::PressVolume(VolumeKey key) {
     Library::WithAgent([&](Agent& agent) { agent.PressVolume(key); });
 }
 
+void Machine::Push(std::int32_t key, std::int32_t state, const std::string& text) {
+    Library::WithAgent([&](Agent& agent) { agent.Send({key, state, text}); });
+}
+
 float Machine::ShownBannerHeight() const {
     return Library::WithAgent([](Agent& agent) { return agent.ShownBannerHeight(); });
 }

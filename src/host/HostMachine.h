@@ -69,6 +69,8 @@ public:
     void SetVideoMode(VideoMode mode);
 
     void PressVolume(VolumeKey key);
+    /// Sends the game any message, as the phone's own side may at any time.
+    void Push(std::int32_t key, std::int32_t state, const std::string& text);
 
     /// Screen pixels that the banner covers at the bottom; 0 while none is shown.
     float ShownBannerHeight() const;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "drive/session/Session.h"
+#include "engine/input/Input.h"
+
+namespace tricklet::Drive {
+
+/// Works the phone as a brisk player would; each move takes game time. Points are screen pixels.
+class Hand {
+public:
+    static constexpr float kDragSeconds = 0.4f, kRubWidth = 180;
+    /// In g: a jolt to the right.
+    static constexpr Vec3 kJolt{2, 0, 0};
+
+    explicit Hand(Session& session) : session_(session) {}
+
+    // Fingers 1 to 3
+
+    void Down(int finger, Vec2 point);
+    void Move(int finger, Vec2 to, float seconds = kDragSeconds);
+    /// Keeps the finger on a point that is asked for anew in every step.
+    void Follow(int finger, const std::function<Vec2()>& point, float seconds);
+    void Up(int finger);
+
+    void Tap(Vec2 point);
+    void Hold(Vec2 point, float seconds);
+    void Drag(Vec2 from, Vec2 to, float seconds = kDragSeconds);
+    /// To and fro across the centre, `span` being one whole stroke, fast enough for every swipe test.
+    void Rub(Vec2 centre, int strokes, Vec2 span = {kRubWidth, 0});
+    /// Two fingers side by side, from one distance apart to another.
+    void Pinch(Vec2 centre, float from, float to);
+    /// Two fingers, each `radius` from the centre, turning anticlockwise.
+    void Twist(Vec2 centre, float radius, float degrees);
+
+    // The phone itself
+
+    /// Turns it too smoothly to count as a shake.
+    void Turn(Vec3 gravity);
+    void Shake(Vec3 jolt = kJolt);
+    void Press(Key key);
+    void PressVolume(Host::VolumeKey key);
+    void SetHeld(Key key, bool held);
+    void Type(std::string text);
+    void SetCharging(bool charging);
+
+private:
+    /// Moves two fingers that face each other across `centre`; `arm` maps 0 to 1 to the second one's offset.
+    void MoveTwo(Vec2 centre, int steps, const std::function<Vec2(float)>& arm);
+    void Report(int finger, Vec2 point);
+    /// The game's input; throws when it is not running.
+    Input& GameInput() const;
+    std::optional<Vec2> PositionOf(int finger) const;
+    Vec2 PositionOfHeld(int finger) const;
+    int FreeFinger() const;
+
+    Session& session_;
+};
+
+}  // namespace tricklet::Drive
