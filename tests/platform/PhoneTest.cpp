@@ -130,6 +130,15 @@ TEST_F(PhoneTest, PinnedFingersStayWhileTheMouseAndTheStripAreUsed) {
     EXPECT_FALSE(Input::I().IsCharging());
 }
 
+TEST_F(PhoneTest, PinsAimedWithShiftLandInOneStep) {
+    phone.KeyDown(Control::TwoFingers);
+    for (const float x : {100, 300, 500, 700}) Click({x, 100}, Button::Right);
+    EXPECT_THAT(Fingers(), ElementsAre());
+    phone.KeyUp(Control::TwoFingers);
+    Step();
+    EXPECT_THAT(Fingers(), ElementsAre(Vec2{100, 100}, Vec2{300, 100}, Vec2{500, 100}));
+}
+
 TEST_F(PhoneTest, TwoFingersLandAndLiftTogetherEvenAtTheScreensEdge) {
     for (const Control tool : {Control::TwoFingers, Control::Pinch}) {
         Click(ButtonOf(tool));

@@ -1,5 +1,7 @@
 #include "platform/phone/Hand.h"
 
+#include <utility>
+
 #include "engine/input/Input.h"
 
 namespace tricklet {
@@ -54,6 +56,19 @@ void Hand::TogglePin(Vec2 point) {
     Release();
 }
 
+void Hand::AimPin(Vec2 point) {
+    if (!drag_ && HasRoomFor(1)) aimedPins_.push_back(point);
+}
+
+void Hand::LandPins() {
+    for (const Vec2 point : std::exchange(aimedPins_, {})) pins_.push_back(std::make_unique<Finger>(point));
+}
+
+void Hand::LiftPins() {
+    pins_.clear();
+    aimedPins_.clear();
+}
+
 void Hand::Spread(Vec2 point, float notches) {
     if (StartWheel(point)) wheel_->Spread(notches);
 }
@@ -73,13 +88,16 @@ std::vector<Hand::Mark> Hand::Marks() const {
         marks.insert(marks.end(), {{pair.first.Position()}, {pair.second.Position()}});
     };
     for (const auto& pin : pins_) marks.push_back({pin->Position(), true});
+    for (const Vec2 point : aimedPins_) marks.push_back({point});
     if (drag_ && drag_->tool == Tool::Pin) marks.push_back({drag_->finger->Position(), true});
     if (drag_ && drag_->pair) markPair(*drag_->pair);
     if (wheel_ && wheel_->Fingers()) markPair(*wheel_->Fingers());
     return marks;
 }
 
-bool Hand::HasRoomFor(int fingers) const { return std::ssize(pins_) + fingers <= Input::kMaxTouches; }
+bool Hand::HasRoomFor(int fingers) const {
+    return std::ssize(pins_) + std::ssize(aimedPins_) + fingers <= Input::kMaxTouches;
+}
 
 bool Hand::StartWheel(Vec2 point) {
     if (drag_ || !HasRoomFor(2)) return false;

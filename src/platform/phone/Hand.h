@@ -40,7 +40,11 @@ public:
     /// Leaves the dragging finger where it is. With no button down it pins a new one at `point`, or lifts the
     /// one pinned there.
     void TogglePin(Vec2 point);
-    void LiftPins() { pins_.clear(); }
+    /// Holds a finger ready over a point. `LandPins` pins all of those in one step, for puzzles that want
+    /// several places pressed at the same moment.
+    void AimPin(Vec2 point);
+    void LandPins();
+    void LiftPins();
 
     void Spread(Vec2 point, float notches);
     void Twist(Vec2 point, float notches);
@@ -67,6 +71,7 @@ private:
 
     Vec2 mouse_;
     std::vector<std::unique_ptr<Finger>> pins_;
+    std::vector<Vec2> aimedPins_;
     std::optional<Drag> drag_;
     std::optional<WheelPinch> wheel_;
 };

@@ -18,6 +18,8 @@ void Phone::MouseDown(Button button, Vec2 point) {
     MouseMove(point);
     if (hand_.IsPressed()) {
         if (button == Button::Right) hand_.TogglePin(point);
+    } else if (IsMouseOnScreen() && button == Button::Right && IsHeld(Control::TwoFingers)) {
+        hand_.AimPin(point);
     } else if (IsMouseOnScreen()) {
         hand_.Press(point, button == Button::Right ? Tool::Pin : NextTool());
         pickedTool_ = Tool::Finger;
@@ -86,6 +88,8 @@ void Phone::PutDown() {
 }
 
 void Phone::Step() {
+    if (!IsHeld(Control::TwoFingers)) hand_.LandPins();
+
     const auto axis = [&](Control less, Control more) { return float(IsActive(more) - IsActive(less)); };
     posture_.SetTilt(
         {axis(Control::TiltLeft, Control::TiltRight), axis(Control::TiltTowards, Control::TiltAway)});
