@@ -23,10 +23,13 @@ void MessageAdapt::RegisterLanguageChanged(Callback<const HostSDK::IConfigures&>
     I18n::Instance().OnLanguageChanged.Connect(std::move(callback));
 }
 
-void MessageAdapt::UnRegisterLanguageChanged(Ref<Object> owner) { I18n::Instance().OnLanguageChanged.Disconnect(owner); }
+void MessageAdapt::UnRegisterLanguageChanged(Ref<Object> owner) {
+    I18n::Instance().OnLanguageChanged.Disconnect(owner);
+}
 
 void MessageAdapt::RegisterMessageListerner(Kestrel::MessageListener listener) {
-    const auto earlier = std::ranges::find(messageCallPair_, listener.type, &Kestrel::MessageListener::type);
+    const auto earlier =
+        std::ranges::find_if(messageCallPair_, [&](const auto& other) { return listener.Replaces(other); });
     if (earlier != messageCallPair_.end()) {
         *earlier = std::move(listener);
     } else {
@@ -35,10 +38,12 @@ void MessageAdapt::RegisterMessageListerner(Kestrel::MessageListener listener) {
 }
 
 void MessageAdapt::UnRegisterMessageListerner(Kestrel::MessageListener listener) {
-    std::erase_if(messageCallPair_, [&](const auto& other) { return other.type == listener.type; });
+    std::erase_if(messageCallPair_, [&](const auto& other) { return listener.Replaces(other); });
 }
 
-Kestrel::Arg MessageAdapt::Invoke(int messageID, const Args& objs) { return ModuleMessages::Answer(messageID, objs); }
+Kestrel::Arg MessageAdapt::Invoke(int messageID, const Args& objs) {
+    return ModuleMessages::Answer(messageID, objs);
+}
 
 void MessageAdapt::SendMessage(int messageID, const Args& objs) {
     // A copy, since a listener may come or go in answer to the message.
@@ -49,7 +54,9 @@ void MessageAdapt::SendMessage(int messageID, const Args& objs) {
 void MessageAdapt::ShowBanner() { SDKManager::ShowBanner(); }
 void MessageAdapt::HideBanner() { SDKManager::HideBanner(); }
 float MessageAdapt::GetBannerHeight() { return SDKManager::GetBannerHeight(); }
-void MessageAdapt::IncentiveLoadingEvent(const std::string& value) { SDKManager::IncentiveLoadingEvent(value); }
+void MessageAdapt::IncentiveLoadingEvent(const std::string& value) {
+    SDKManager::IncentiveLoadingEvent(value);
+}
 
 void MessageAdapt::AddIncentiveListener(Callback<bool> callback, bool invoke) {
     SDKManager::AddIncentiveListener(std::move(callback), invoke);
@@ -63,10 +70,14 @@ void MessageAdapt::ShowIncentiveVideo(Callback<bool> callback, const Args& objs)
     SDKManager::ShowIncentiveVideo(std::move(callback), objs.Find<std::string>(0).value_or(""));
 }
 
-void MessageAdapt::ShowInterstitialAds(int curLevel, int scene) { SDKManager::ShowInterstitialAds(curLevel, scene); }
+void MessageAdapt::ShowInterstitialAds(int curLevel, int scene) {
+    SDKManager::ShowInterstitialAds(curLevel, scene);
+}
 void MessageAdapt::CtrlNativeAd(bool value, bool /*skipFlag*/) { SDKManager::CtrlNativeAd(value); }
 
-void MessageAdapt::OnEventPX_Array(const Kestrel::EventValues& values) { SDKManager::OnEventPX_Array(values); }
+void MessageAdapt::OnEventPX_Array(const Kestrel::EventValues& values) {
+    SDKManager::OnEventPX_Array(values);
+}
 
 void MessageAdapt::OnEventPX_Array_Property(const Kestrel::EventValues& values) {
     SDKManager::OnEventPX_Array_Property(values);

@@ -23,14 +23,18 @@ protected:
 /// Made from the `this` of an `Object` that is an `IMessageCall`. It falls silent with that object.
 struct MessageListener {
     template <std::derived_from<IMessageCall> T>
-    MessageListener(T* listener)
+    MessageListener(T* listener, std::string mode = {})
         : type(typeid(*listener)),
+          mode(std::move(mode)),
           receive(listener, [call = static_cast<IMessageCall*>(listener)](int id, const Args& objs) {
               call->OnMessageReceived(id, objs);
           }) {}
 
-    /// The application keeps one listener of each class.
+    bool Replaces(const MessageListener& other) const { return type == other.type && mode == other.mode; }
+
+    /// The application keeps one listener of each class and mode.
     std::type_index type;
+    std::string mode;
     Callback<int, const Args&> receive;
 };
 
