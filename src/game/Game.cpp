@@ -7,12 +7,16 @@
 #include "level/LevelBase.h"
 #include "level/LevelManager.h"
 #include "sdk/bridge/InternalHostContext.h"
+#include "themes/ThemeManager.h"
+#include "themes/modules/ExThemeSceneManager.h"
 
 namespace tricklet::Game {
 
 void Start() {
     HostSDK::InternalHostContext::Install();
     // Layers above the shell are installed here; see app/plugins/Plugin.h.
+    IThemeManager::Install(ThemeManager::I());
+    IExThemeSceneManager::Install(ExThemeSceneManager::I());
 
     const Ref<Node> boot = Scene::I().Backstage().CreateChild("GameManager");
     boot->Add<StartUp>();

@@ -18,6 +18,7 @@ public:
     }
     /// Before start-up. `service` must last as long as the engine.
     static void Install(Interface& service) { Shared<Slot>().installed = &service; }
+    static bool IsInstalled() { return Shared<Slot>().installed != nullptr; }
 
 private:
     struct Slot {

@@ -10,7 +10,6 @@ namespace tricklet {
 namespace {
 
 constexpr std::string_view kVersionKey = "VersionSaveDataPath";
-constexpr std::string_view kDataVersion = "2.1.9.0";
 /// What a save with progress but no version record was written by.
 constexpr std::string_view kUnmarkedVersion = "2.1.8.0";
 constexpr int kDeveloperLevels = 500;
@@ -35,7 +34,9 @@ VersionData& UserDataManager::GetVersionData() {
     return versionData_;
 }
 
-void UserDataManager::SetCurrentType(std::string_view modeName) { SetCurrentType(Utils::ToLevelType(modeName)); }
+void UserDataManager::SetCurrentType(std::string_view modeName) {
+    SetCurrentType(Utils::ToLevelType(modeName));
+}
 
 void UserDataManager::SkipLevel(int level, const Callback<>& then) {
     GetUserData().SkipLevel(level);

@@ -2,10 +2,13 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/Device.h"
 
 namespace tricklet {
+
+inline constexpr std::string_view kDataVersion = "2.1.9.0";
 
 namespace Kestrel {
 class JsonFields;

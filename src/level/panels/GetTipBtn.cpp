@@ -2,16 +2,12 @@
 
 #include "app/progress/ProfitManager.h"
 #include "app/services/SDKManager.h"
+#include "app/services/VideoOffer.h"
 #include "engine/draw/Image.h"
 #include "framework/connector/KestrelConector.h"
 #include "level/help/HelperManager.h"
 
 namespace tricklet {
-namespace {
-
-constexpr int kShown = 1, kClicked = 2;
-
-}  // namespace
 
 TRICKLET_COMPONENT(GetTipBtn);
 
@@ -30,16 +26,15 @@ void GetTipBtn::UpdateAdStatus(bool ready) {
     waitText_->SetActive(!ready);
 }
 
-void TipOffer::ReportShown() const { SDKManager::OnEvent_Depth_IncentiveAD(kShown, placement); }
+void TipOffer::ReportShown() const { VideoOffer{placement}.ReportShown(); }
 
 void TipOffer::Take(Callback<> paid) const {
-    SDKManager::OnEvent_Depth_IncentiveAD(kClicked, placement);
-    const auto pay = [offer = *this, paid](bool) {
+    const auto pay = [offer = *this, paid] {
         SDKManager::AdjustEvent(offer.rewardToken);
         ChangeTips(1, offer.placement);
         paid();
     };
-    SDKManager::ShowIncentiveVideo({&ProfitManager::I(), pay}, placement);
+    VideoOffer{placement}.Watch({&ProfitManager::I(), pay});
 }
 
 void ChangeTips(int amount, const std::string& reason) {
