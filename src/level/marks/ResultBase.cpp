@@ -1,5 +1,6 @@
 #include "level/marks/ResultBase.h"
 
+#include "engine/Scene.h"
 #include "engine/motion/Animator.h"
 
 namespace tricklet {
@@ -8,7 +9,10 @@ TRICKLET_COMPONENT(ResultBase);
 TRICKLET_COMPONENT(ResultRoot);
 
 void ResultBase::Bind(Fields& f) {
-    f.Handler("ShowCompleted", [this] { ShowCompleted(); }).Handler("HideCompleted", [this] { HideCompleted(); });
+    f.Optional("aside", aside_);
+    f.Handler("ShowCompleted", [this] { ShowCompleted(); }).Handler("HideCompleted", [this] {
+        HideCompleted();
+    });
 }
 
 void ResultBase::InitAction(Callback<> shown, Callback<> gone) {
@@ -17,6 +21,11 @@ void ResultBase::InitAction(Callback<> shown, Callback<> gone) {
 }
 
 void ResultBase::SetShow() {
+    if (aside_) {
+        const Vec2 offset = aside_->AnchoredPosition();
+        const bool nearRightEdge = Position().x > Scene::I().ScreenSize().x * 0.78f;
+        aside_->SetAnchoredPosition({std::abs(offset.x) * (nearRightEdge ? -1 : 1), offset.y});
+    }
     if (const auto animator = Get<Animator>()) animator->SetTrigger("Show");
 }
 

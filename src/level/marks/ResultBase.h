@@ -17,6 +17,8 @@ public:
     void Bind(Fields& f) override;
 
 private:
+    /// A part that stands to the right, or to the left when it would leave the screen.
+    Ref<Node> aside_;
     Callback<> showAction_, hideAction_;
 };
 
