@@ -10,6 +10,6 @@ AppSettings AppSettings::Load() {
     return Kestrel::JsonUtils::ToObject<AppSettings>(text).value_or(AppSettings());
 }
 
-void AppSettings::Bind(Kestrel::JsonFields& f) { f("developerCode", developerCode); }
+void AppSettings::Bind(Kestrel::JsonFields& f) { f("developerCode", developerCode)("shareLink", shareLink); }
 
 }  // namespace tricklet

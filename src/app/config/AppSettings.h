@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace tricklet {
 
@@ -14,6 +15,8 @@ struct AppSettings {
 
     /// The state of a start reply that turns the developer mode on. With none, nothing does.
     std::optional<int> developerCode;
+    /// The page that the share pop-up passes on.
+    std::string shareLink;
 
     void Bind(Kestrel::JsonFields& f);
 };

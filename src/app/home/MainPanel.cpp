@@ -3,6 +3,7 @@
 #include "app/config/ABTestManager.h"
 #include "app/plugins/Themes.h"
 #include "app/progress/RedMarkManager.h"
+#include "app/prompts/TestFlightManager.h"
 #include "app/services/SDKManager.h"
 #include "app/text/LanguageManager.h"
 #include "app/ui/OptionalPanels.h"
@@ -217,8 +218,8 @@ void MainPanel::UpdateThemeRedMark() {
 }
 
 void MainPanel::UpdateTestFlightBtn(MainSubType tab) {
-    tfBtn->SetActive(false && tab != MainSubType::spotwise);
-    if (tfBtn->IsActiveSelf()) tfRedMark->SetActive(false);
+    tfBtn->SetActive(TestFlightManager::I().Enable() && tab != MainSubType::spotwise);
+    if (tfBtn->IsActiveSelf()) tfRedMark->SetActive(TestFlightManager::I().RedMark());
 }
 
 void MainPanel::AdBtnClick() {

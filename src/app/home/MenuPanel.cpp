@@ -105,7 +105,7 @@ void MenuPanel::Show(const Kestrel::Args& para) {
 
 void MenuPanel::Invoke(int id, const Kestrel::Args&) {
     if (id != kRefreshQuestionnaire) return;
-    questionBtn->SetActive(false);
+    questionBtn->SetActive(QuestionnaireManager::I().MenuEnable());
     FitList();
 }
 
@@ -119,7 +119,7 @@ void MenuPanel::UpdatePanel() {
     shareBtn->SetActive(switches.Enable(ESettingMenu::Share));
     clauseBtn->SetActive(switches.Enable(ESettingMenu::PrivacyPolicy));
     termBtn->SetActive(switches.Enable(ESettingMenu::TermsOfService));
-    questionBtn->SetActive(false);
+    questionBtn->SetActive(QuestionnaireManager::I().MenuEnable());
 
     FitList();
     scrollRect->ScrollToTop();
