@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "engine/Device.h"
+#include "engine/Utf8.h"
 #include "engine/draw/Image.h"
 
 namespace tricklet {
@@ -19,8 +20,6 @@ struct Keyboard {
     static Keyboard& I() { return Shared<Keyboard>(); }
     Ref<InputField> holder;
 };
-
-bool IsContinuation(char byte) { return (byte & 0xC0) == 0x80; }
 
 int Length(std::string_view text) {
     return static_cast<int>(text.size() - std::ranges::count_if(text, IsContinuation));

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/text/LanguageManager.h"
+#include "engine/Utf8.h"
 #include "engine/draw/RichText.h"
 #include "engine/draw/Text.h"
 
@@ -43,9 +44,7 @@ std::string Showing(const Parts& parts, Predicate shown) {
 /// The index of the character with which a part begins.
 int StartOf(const Parts& parts, std::size_t part) {
     int characters = 0;
-    for (std::size_t i = 0; i < part; ++i) {
-        for (const char byte : RichText::Parse(parts[i]).text) characters += (byte & 0xC0) != 0x80;
-    }
+    for (std::size_t i = 0; i < part; ++i) characters += CountCharacters(RichText::Parse(parts[i]).text);
     return characters;
 }
 

@@ -1,5 +1,6 @@
 #include "app/text/LanguageManager.h"
 #include "engine/Log.h"
+#include "engine/Utf8.h"
 #include "engine/draw/Text.h"
 #include "level/question/LevelLanguageBase.h"
 
@@ -15,12 +16,11 @@ void Read(const FieldValue& value, QuestionPlace& out) {
 
 /// The character indices of a label's <quad> gaps.
 std::vector<int> GapsIn(const Text& label) {
+    constexpr std::string_view kGap = "\uFFFC";
     const std::string text = label.PlainText();
     std::vector<int> gaps;
-    int index = 0;
-    for (std::size_t byte = 0; byte < text.size(); ++byte) {
-        if (std::string_view(text).substr(byte).starts_with("\uFFFC")) gaps.push_back(index);
-        index += (text[byte] & 0xC0) != 0x80;
+    for (std::size_t byte = text.find(kGap); byte != text.npos; byte = text.find(kGap, byte + 1)) {
+        gaps.push_back(CountCharacters(std::string_view(text).substr(0, byte)));
     }
     return gaps;
 }

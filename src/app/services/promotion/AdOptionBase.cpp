@@ -2,14 +2,13 @@
 
 #include "app/services/SDKManager.h"
 #include "app/text/LanguageManager.h"
+#include "engine/Utf8.h"
 
 namespace tricklet {
 namespace {
 
 constexpr std::string_view trailStr = "...";
 constexpr float kRoomForTrail = 100;
-
-bool IsContinuation(char byte) { return (byte & 0xC0) == 0x80; }
 
 }  // namespace
 
