@@ -55,5 +55,31 @@ TEST_F(Campaigns, TheyDifferOnAnAudienceThatIsNotNamed) {
     }
 }
 
+TEST_F(Campaigns, ABetaTestWaitsForItsLevelAndItsHourAndEndsOnceTaken) {
+    const auto bootWith = [&](const std::string& id) {
+        Restart();
+        host->SetRemoteParameter("IOSTestflight_OnlinePara", R"({"id": ")" + id + R"(", "switch_on": true,
+            "showType": 3, "offset": 2, "hour": 5, "url": "https://example.org/beta"})");
+        Boot();
+    };
+    bootWith("first");
+    phone.skipped = std::chrono::hours(5);
+    EXPECT_FALSE(TestFlightManager::I().Enable());
+    UserDataManager::I().GetUserData().RaiseTallestCompletedLvNormal(2);
+    EXPECT_TRUE(TestFlightManager::I().Enable());
+    phone.skipped = std::chrono::hours(4);
+    EXPECT_FALSE(TestFlightManager::I().Enable());
+
+    phone.skipped = std::chrono::hours(5);
+    const Ref<Node> ok = Panels().ShowPanel("TestFlightPanel")->GetNode().Find("ok");
+    Wait(0.5f);
+    engine->Tap(ok->Position());
+    EXPECT_FALSE(Panels().CheckPanelShow("TestFlightPanel"));
+    bootWith("first");
+    EXPECT_FALSE(TestFlightManager::I().Enable());
+    bootWith("second");
+    EXPECT_TRUE(TestFlightManager::I().Enable());
+}
+
 }  // namespace
 }  // namespace tricklet
