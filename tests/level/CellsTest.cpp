@@ -135,7 +135,7 @@ TEST_F(CellsTest, AntsLeavePastTheSidesButAtTheQuestion) {
 TEST_F(CellsTest, WordsFlyFromTheirSentenceToTheMiddle) {
     TestEngine::Build(R"({"use": "Level/cells/TextMoveHelper", "TextMoveHelper": {"a": "시를"},
                           "set": {"sentence": {"Text": {"text": "몇 시를 가리키나요"}}}})");
-    engine->Tap(Find("test")->WorldBounds().Centre());
+    engine->Tap(Find("test/label")->WorldBounds().Centre());
     const Vec2 start =
         Find("sentence")->ToWorld().Point(Find("sentence")->Get<Text>()->CharacterBounds(2, 2).Centre());
     EXPECT_LT(Distance(Find("flyer")->Position(), start), 0.1f);
