@@ -155,7 +155,7 @@ void MenuPanel::UpdateText() {
     shareText->SetText(GameText("menu_share"));
     termText->SetText(GameText("menu_term"));
     clauseText->SetText(GameText("menu_clause"));
-    questionText->SetText(HostSDK::I18n::GetTextOrNull("Investment_button").value_or(""));
+    questionText->SetText(HostSDK::I18n::GetText("Investment_button"));
 }
 
 void MenuPanel::Dismiss() {

@@ -94,6 +94,8 @@ std::string ShownPanelNames() {
 std::string FrontPopUp() {
     std::string front;
     for (const auto& panel : UIPanelManager::I().ShownPanels()) {
+        // A toast is in nobody's way, and would pass the back key on to the screen behind it.
+        if (panel->Layer() == Kestrel::PanelLayer::overlay) continue;
         if (!std::ranges::count(kBaseScreens, panel->PanelName())) front = panel->PanelName();
     }
     return front;
