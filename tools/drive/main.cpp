@@ -71,6 +71,20 @@ int main(int argc, char** argv) try {
         ->check(CLI::Range(0.05, 2.0));
     sheet->add_option("--hints", sheetOptions.hintsFile, "Also writes the levels' texts to this file");
 
+    MonkeyOptions monkeyOptions;
+    CLI::App* monkey =
+        levelCommand("monkey", "Plays at random", [&] { return RunMonkey(context, monkeyOptions); });
+    monkey->add_option("--seconds", monkeyOptions.seconds, "Game seconds, in each level or in the app (10)")
+        ->check(CLI::PositiveNumber);
+    monkey->add_flag("--app", monkeyOptions.wholeApp, "Across the whole game instead of in each level");
+
+    levelCommand("check", "Checks the content", [&] { return CheckContent(context); });
+
+    int tours = 10;
+    levelCommand("bench", "Measures speed and memory", [&] { return RunBench(context, tours); })
+        ->add_option("--tours", tours, "Times to open every level (10)")
+        ->check(CLI::Range(2, 1000));
+
     CLI11_PARSE(app, argc, argv);
     return passed ? EXIT_SUCCESS : EXIT_FAILURE;
 } catch (const std::exception& error) {

@@ -111,6 +111,10 @@ void LanguageManager::ReLoadLanConfig(std::string_view table) {
     }
 }
 
-std::string GameText(std::string_view key) { return LanguageManager::I().GetLevelGuide(key).question; }
+std::string GameText(std::string_view key) {
+    const LevelInfo& info = LanguageManager::I().GetLevelGuide(key);
+    if (info.lanKey != key) Log::Warning("there is no text \"{}\"", key);
+    return info.question;
+}
 
 }  // namespace tricklet

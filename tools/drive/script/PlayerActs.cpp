@@ -103,8 +103,10 @@ bool Player::UsePhone(std::string_view verb, Words& words) {
         hand_.Turn(NextVector(words));
     } else if (verb == "shake") {
         const int times = NextInt(words, "the number of shakes");
-        const Vec3 jolt = words.IsEmpty() ? Hand::kJolt : NextVector(words);
-        for (int shake = 0; shake < times; ++shake) hand_.Shake(jolt);
+        const Vec3 force = words.IsEmpty() ? Hand::kShake : NextVector(words);
+        for (int shake = 0; shake < times; ++shake) hand_.Shake(force);
+    } else if (verb == "jolt") {
+        hand_.Shake(Hand::kJolt, words.IsEmpty() ? Hand::kJoltSeconds : NextNumber(words, "the time"));
     } else if (verb == "key") {
         if (words.Take("volume-up")) {
             hand_.PressVolume(Host::VolumeKey::Up);

@@ -161,11 +161,11 @@ void Hand::Turn(Vec3 gravity) {
     }
 }
 
-void Hand::Shake(Vec3 jolt) {
+void Hand::Shake(Vec3 force, float seconds) {
     const Vec3 gravity = GameInput().Gravity();
     session_.Step();
-    GameInput().SetMotion(gravity, jolt);
-    session_.Step();
+    GameInput().SetMotion(gravity, force);
+    session_.Wait(seconds);
     GameInput().SetMotion(gravity, {});
     session_.Step(kShakeSteps);
 }
@@ -195,6 +195,14 @@ void Hand::SetCharging(bool charging) {
     session_.phone.charging = charging;
     if (session_.IsLaunched()) GameInput().SetCharging(charging);
     session_.Step(kPauseSteps);
+}
+
+void Hand::PutDown() {
+    for (int finger = 1; finger <= Input::kMaxTouches; ++finger) {
+        if (PositionOf(finger)) Up(finger);
+    }
+    Turn({0, 0, -1});
+    SetCharging(false);
 }
 
 }  // namespace tricklet::Drive

@@ -12,8 +12,9 @@ namespace tricklet::Drive {
 class Hand {
 public:
     static constexpr float kDragSeconds = 0.4f, kRubWidth = 180;
-    /// In g: a jolt to the right.
-    static constexpr Vec3 kJolt{2, 0, 0};
+    /// In g, out of the screen, as the window's shake and jolt are.
+    static constexpr Vec3 kShake{0, 0, 2}, kJolt{0, 0, 12};
+    static constexpr float kJoltSeconds = 0.6f;
 
     explicit Hand(Session& session) : session_(session) {}
 
@@ -39,12 +40,15 @@ public:
 
     /// Turns it too smoothly to count as a shake.
     void Turn(Vec3 gravity);
-    void Shake(Vec3 jolt = kJolt);
+    /// Adds to gravity, for one step unless a time is given, and then rests.
+    void Shake(Vec3 force = kShake, float seconds = Time::kStep);
     void Press(Key key);
     void PressVolume(Host::VolumeKey key);
     void SetHeld(Key key, bool held);
     void Type(std::string text);
     void SetCharging(bool charging);
+    /// Lets go of the phone, lays it flat and unplugs it, as a solution expects to find it.
+    void PutDown();
 
 private:
     /// Moves two fingers that face each other across `centre`; `arm` maps 0 to 1 to the second one's offset.

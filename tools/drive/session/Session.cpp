@@ -48,7 +48,8 @@ void Session::Launch() {
     StartHost(HostSettingsFile());
     engine_.emplace(MakeEngineSetup());
     engine_->logged.Connect(this, [this](Severity severity, std::string_view message) {
-        if (severity == Severity::Error && !allowErrors_) errors_.emplace_back(message);
+        const Severity least = setup_.failOnWarnings ? Severity::Warning : Severity::Error;
+        if (severity >= least && !allowErrors_) errors_.emplace_back(message);
     });
     for (auto& [key, value] : saved) Store::I().Set(key, std::move(value));
     Input::I().SetCharging(phone.charging);
@@ -65,7 +66,7 @@ void Session::StartHost(const std::filesystem::path& settingsFile) {
     host_.emplace(Host::Setup{.settingsFile = settingsFile,
                               .dataFolder = setup_.dataFolder.value_or(scratch_.Path()),
                               .picturesFolder = setup_.dataFolder.value_or(scratch_.Path()) / "pictures",
-                              .keepMessages = true,
+                              .keepMessages = setup_.keepMessages,
                               .setFocus = [](bool focused) { Input::I().SetFocus(focused); },
                               .quit = [this] { quit_ = true; }});
     host_->ClearRemoteParameters();
@@ -120,7 +121,7 @@ Host::Machine& Session::HostMachine() {
 void Session::ThrowLoggedErrors() {
     if (errors_.empty()) return;
     const auto errors = std::exchange(errors_, {});
-    throw Error("the game logged an error: {}", fmt::join(errors, "; "));
+    throw Error("the game logged: {}", fmt::join(errors, "; "));
 }
 
 }  // namespace tricklet::Drive

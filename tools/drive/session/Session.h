@@ -28,6 +28,10 @@ struct SessionSetup {
     std::vector<std::filesystem::path> extraRoots;
     /// Whether the game's warnings and errors go to standard error as they happen.
     bool printLog = false;
+    /// Whether the host remembers what it receives, which takes ever more memory.
+    bool keepMessages = true;
+    /// For runs in which nothing comes from outside, so that a warning too is a fault of ours.
+    bool failOnWarnings = false;
 };
 
 /// One phone with the game on it, through any number of launches. Whatever goes wrong is thrown as an

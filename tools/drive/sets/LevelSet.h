@@ -46,6 +46,8 @@ public:
     /// The level is shown and takes input.
     virtual bool IsReady() const = 0;
     virtual bool IsWon() const = 0;
+    /// Brings up the screens that hold the level's hints and closing line, calling `look` with each.
+    virtual void ShowTexts(Session& session, const std::function<void(const Node&)>& look) const = 0;
     /// The place of the button that restarts the level, as a script writes it.
     virtual std::string RestartButton() const = 0;
 };

@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/progress/UserDataManager.h"
 #include "app/text/LanguageManager.h"
 #include "app/text/Languages.h"
 #include "drive/session/Session.h"
 #include "engine/assets/Content.h"
+#include "framework/panels/UIPanelManager.h"
 #include "level/LevelBase.h"
 #include "level/LevelManager.h"
 
@@ -144,6 +146,22 @@ void ListSet::AddToOrder(Session& session, const std::string& name) const {
 std::string ListSet::CurrentName() const { return LevelManager::I().CurrentLevelName(); }
 Ref<Component> ListSet::CurrentComponent() const { return LevelManager::I().CurrentLevelBase(); }
 bool ListSet::IsWon() const { return LevelManager::I().IsLevelWon(); }
+
+void ListSet::ShowTexts(Session& session, const std::function<void(const Node&)>& look) const {
+    auto& panels = Kestrel::UIPanelManager::I();
+    const auto show = [&](const std::string& panelName) {
+        const auto panel = panels.ShowPanel(panelName);
+        session.Step();
+        look(panel->GetNode());
+        panels.HidePanel(panelName);
+    };
+    const std::string name = CurrentName();
+    for (int opened = 1; opened <= std::ssize(TextsOf(name).guides); ++opened) {
+        UserDataManager::I().GetUserData().SetLvTipsStatus(name, opened);
+        show("HelpPanel");
+    }
+    show("WinPanel");
+}
 
 bool ListSet::IsReady() const {
     const Ref<LevelBase> level = LevelManager::I().CurrentLevelBase();

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string_view>
+#include <vector>
+
+#include "drive/check/Problems.h"
+#include "drive/session/Session.h"
+#include "drive/sets/LevelSet.h"
+
+/// The parts of the `check` command. Each takes a launched session.
+namespace tricklet::Drive::Checks {
+
+// Files below a folder; "" is all the content.
+
+void Templates(Session& session, std::string_view folder, Problems& problems);
+void Pictures(std::string_view folder, Problems& problems);
+void Sounds(std::string_view folder, Problems& problems);
+
+// Levels
+
+/// Its texts are there, and its solution wins by touching only what a finger can hit.
+void Playable(Session& session, const Level& level, Problems& problems);
+void ListedLevelsExist(Problems& problems);
+void LevelsAreListed(Problems& problems);
+
+// Texts, in the session's language
+
+/// The labels that are active at and below the node.
+void Labels(const Node& root, std::string_view subject, Problems& problems);
+/// Leaves out the levels that another language still has in English.
+void LevelTexts(Session& session, const std::vector<Level>& levels, Problems& problems);
+void PanelTexts(Session& session, Problems& problems);
+
+}  // namespace tricklet::Drive::Checks

@@ -1,0 +1,113 @@
+#include <fstream>
+
+#include <unistd.h>
+
+#include "drive/commands/Commands.h"
+#include "drive/script/Player.h"
+#include "drive/session/Screens.h"
+#include "engine/Scene.h"
+#include "engine/draw/Capture.h"
+
+namespace tricklet::Drive {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr float kFrameScale = 0.5f;
+/// Of the frames that changed, one in so many is drawn.
+constexpr int kFrameSampling = 5;
+
+class Timings {
+public:
+    void Start() { start_ = Clock::now(); }
+    void Stop() {
+        milliseconds_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start_).count());
+    }
+
+    /// In milliseconds; 0 when nothing was timed.
+    double Percentile(double percent) {
+        if (milliseconds_.empty()) return 0;
+        std::ranges::sort(milliseconds_);
+        const auto rank = static_cast<std::size_t>(std::ceil(percent / 100 * milliseconds_.size()));
+        return milliseconds_[rank - 1];
+    }
+
+private:
+    Clock::time_point start_;
+    std::vector<double> milliseconds_;
+};
+
+double ResidentMegabytes() {
+    double pages = 0, resident = 0;
+    if (!(std::ifstream("/proc/self/statm") >> pages >> resident))
+        throw Error("memory can't be measured here");
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void Tour(Session& session, const std::vector<Level>& levels, Timings& opening) {
+    for (const Level& level : levels) {
+        Screens::DismissPopUps(session);
+        opening.Start();
+        level.set->Request(session, level.name);
+        level.WaitUntilReady(session);
+        Capture::Screen(kFrameScale);
+        opening.Stop();
+    }
+}
+
+void TimeSolution(Session& session, const Level& level, Timings& steps, Timings& frames) {
+    level.Open(session);
+    Capture::Screen(kFrameScale);
+    std::uint64_t revision = Scene::I().Revision();
+    int changes = 0;
+    session.beforeStep = [&] { steps.Start(); };
+    session.afterStep = [&] {
+        steps.Stop();
+        if (std::exchange(revision, Scene::I().Revision()) == Scene::I().Revision()) return;
+        if (++changes % kFrameSampling != 0) return;
+        frames.Start();
+        Capture::Screen(kFrameScale);
+        frames.Stop();
+    };
+    Player::SolveAndWin(session);
+    session.beforeStep = session.afterStep = {};
+}
+
+}  // namespace
+
+bool RunBench(Context& context, int tours) {
+    const std::vector<Level> levels = context.Levels();
+    SessionSetup setup = context.setup;
+    setup.keepMessages = false;
+    Session session(context.graphics, setup);
+    session.Launch();
+    // Starting GL is no part of opening a level.
+    Capture::Screen(kFrameScale);
+
+    Timings opening, steps, frames;
+    double afterSecondTour = 0;
+    for (int tour = 1; tour <= tours; ++tour) {
+        Timings reopening;
+        Tour(session, levels, tour == 1 ? opening : reopening);
+        if (tour == 2) afterSecondTour = ResidentMegabytes();
+    }
+    const double afterLastTour = ResidentMegabytes();
+
+    for (const Level& level : levels) {
+        if (!level.CanBeWon()) continue;
+        Hand(session).PutDown();
+        TimeSolution(session, level, steps, frames);
+    }
+
+    fmt::print(R"({{"levels": {}, "tours": {}, "step_us_p50": {:.1f}, "step_us_p99": {:.1f}, )",
+               levels.size(), tours, steps.Percentile(50) * 1000, steps.Percentile(99) * 1000);
+    fmt::print(R"("draw_ms_p50": {:.2f}, "draw_ms_p99": {:.2f}, )", frames.Percentile(50),
+               frames.Percentile(99));
+    fmt::print(R"("level_open_ms_p50": {:.2f}, "level_open_ms_max": {:.2f}, )", opening.Percentile(50),
+               opening.Percentile(100));
+    fmt::print("\"rss_mb\": {:.1f}, \"rss_growth_mb\": {:.2f}}}\n", afterLastTour,
+               afterLastTour - afterSecondTour);
+    return true;
+}
+
+}  // namespace tricklet::Drive
