@@ -22,6 +22,7 @@ GENERATORS = [
     "props",
     "sounds.clips",
     "texts.game_tables",
+    "texts.mode_tables",
     "texts.play_order",
     "texts.sdk_tables",
 ]

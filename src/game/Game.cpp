@@ -6,17 +6,32 @@
 #include "engine/Scene.h"
 #include "level/LevelBase.h"
 #include "level/LevelManager.h"
+#include "modes/template/module/Module.h"
 #include "sdk/bridge/InternalHostContext.h"
 #include "themes/ThemeManager.h"
 #include "themes/modules/ExThemeSceneManager.h"
 
 namespace tricklet::Game {
 
+namespace {
+
+void InstallMode(std::unique_ptr<Modes::Module> module) {
+    Modes::Module& mode = Modes::Module::Install(std::move(module));
+    ExThemeSceneManager::I().moduleReleased.Connect(&mode.loader, [&mode](LevelType type) {
+        if (NameOf(type) == mode.config.type) mode.loader.ReleaseAllRes();
+    });
+}
+
+void InstallModes() { InstallMode(std::make_unique<Modes::Module>(Modes::FoolConfig())); }
+
+}  // namespace
+
 void Start() {
     HostSDK::InternalHostContext::Install();
     // Layers above the shell are installed here; see app/plugins/Plugin.h.
     IThemeManager::Install(ThemeManager::I());
     IExThemeSceneManager::Install(ExThemeSceneManager::I());
+    InstallModes();
 
     const Ref<Node> boot = Scene::I().Backstage().CreateChild("GameManager");
     boot->Add<StartUp>();

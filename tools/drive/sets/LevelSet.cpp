@@ -6,6 +6,7 @@
 #include "drive/session/Screens.h"
 #include "drive/session/Session.h"
 #include "drive/sets/ListSet.h"
+#include "drive/sets/ModuleSet.h"
 
 namespace tricklet::Drive {
 namespace {
@@ -16,6 +17,7 @@ std::vector<std::unique_ptr<LevelSet>> MakeSets() {
     for (const LevelType type : {normal, xmas, health, game99, fleeOut, xmas2020, springFestival}) {
         sets.push_back(std::make_unique<ListSet>(type));
     }
+    sets.push_back(std::make_unique<ModuleSet>(Modes::FoolConfig()));
     return sets;
 }
 

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+#include "modes/template/play/BaseLevel.h"
+
+namespace tricklet::Fool {
+
+/// A prank on Bruno. Unless a level says otherwise, whatever answers fingers follows them.
+class FoolLevel : public Modes::BaseLevel {
+public:
+    void Bind(Fields& f) override { f("lv_1_anger", lv_1_anger); }
+
+protected:
+    void OnTouchMove(Ref<Node> obj, const Gesture& gesture) override { Drag(obj, gesture); }
+
+    /// One rock to either side and back, in four steps. Give it its passes with `SetLoops`.
+    Tween Wobble(Ref<Node> obj, float degrees, float stepSeconds);
+    /// Waits, acts, and so on until it is killed.
+    Tween Every(float seconds, std::function<void()> action);
+    /// Lets the pictures under `music` float up, one after another, from its child "start" to where
+    /// they stand. Kill the answer to stop them.
+    std::vector<Tween> ShowMusicAnimation(Ref<Node> music);
+
+    /// The grumble that ends most pranks.
+    Sound lv_1_anger = Sound::Load("Assets/Fool/Sounds/grumble");
+};
+
+}  // namespace tricklet::Fool
