@@ -6,6 +6,8 @@
 #include "engine/assets/Content.h"
 #include "framework/panels/UIPanelManager.h"
 #include "level/LevelManager.h"
+#include "modes/template/dialogs/OverDialog.h"
+#include "modes/template/dialogs/TipDialog.h"
 #include "modes/template/play/GameMain.h"
 #include "modes/template/text/Lang.h"
 
@@ -72,6 +74,20 @@ std::string ModuleSet::CurrentName() const { return std::to_string(Mode().playSc
 
 Ref<Component> ModuleSet::CurrentComponent() const {
     return Mode().playScreen ? Mode().playScreen->Level() : nullptr;
+}
+
+void ModuleSet::ShowTexts(Session& session, const std::function<void(const Node&)>& look) const {
+    const LevelInfo texts = TextsOf(CurrentName());
+    const Ref<Node> layer = Mode().playScreen->GetNode().Find("dialogs");
+    const auto lookAtDialog = [&] {
+        session.Step();
+        look(*layer);
+        for (const Ref<Node>& dialog : layer->Children()) dialog->Destroy();
+    };
+    Modes::TipDialog::Open(layer, texts.guide, std::stoi(CurrentName()));
+    lookAtDialog();
+    Modes::OverDialog::Open(layer, {1, texts.winGuide, {}, {}, {}});
+    lookAtDialog();
 }
 
 bool ModuleSet::IsReady() const { return Mode().playScreen && Mode().playScreen->IsPlaying(); }

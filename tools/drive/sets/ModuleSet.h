@@ -25,6 +25,7 @@ public:
     Ref<Component> CurrentComponent() const override;
     bool IsReady() const override;
     bool IsWon() const override;
+    void ShowTexts(Session& session, const std::function<void(const Node&)>& look) const override;
     std::string RestartButton() const override { return "@resetBtn"; }
 
 private:
