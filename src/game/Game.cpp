@@ -8,6 +8,7 @@
 #include "level/LevelManager.h"
 #include "modes/template/module/Module.h"
 #include "sdk/bridge/InternalHostContext.h"
+#include "shop/ShopLayer.h"
 #include "themes/ThemeManager.h"
 #include "themes/modules/ExThemeSceneManager.h"
 
@@ -29,6 +30,7 @@ void InstallModes() { InstallMode(std::make_unique<Modes::Module>(Modes::FoolCon
 void Start() {
     HostSDK::InternalHostContext::Install();
     // Layers above the shell are installed here; see app/plugins/Plugin.h.
+    InstallShop();
     IThemeManager::Install(ThemeManager::I());
     IExThemeSceneManager::Install(ExThemeSceneManager::I());
     InstallModes();

@@ -38,10 +38,17 @@ bool ConfigManager::BtnMore() {
 }
 
 const std::optional<AdBubbleConfig>& ConfigManager::GetBubbleConfig() {
-    if (!bubbleConfig_) {
-        const std::string answer = SDKManager::GetOnlineParam("AdBubbleConfig");
-        bubbleConfig_ = Kestrel::JsonUtils::ToObject<AdBubbleConfig>(answer);
-        if (bubbleConfig_) Store::I().SetString("BubbleConfigCacheKey", answer);
+    using Kestrel::JsonUtils::ToObject;
+    constexpr std::string_view kCacheKey = "BubbleConfigCacheKey";
+    if (bubbleAnswered_) return bubbleConfig_;
+
+    const std::string answer = SDKManager::GetOnlineParam("AdBubbleConfig");
+    if (const auto config = ToObject<AdBubbleConfig>(answer)) {
+        bubbleAnswered_ = true;
+        bubbleConfig_ = config;
+        Store::I().SetString(kCacheKey, answer);
+    } else if (!bubbleConfig_) {
+        bubbleConfig_ = ToObject<AdBubbleConfig>(Store::I().GetString(kCacheKey));
     }
     return bubbleConfig_;
 }

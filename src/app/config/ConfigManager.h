@@ -22,6 +22,7 @@ public:
     /// Whether the more-games button is on.
     bool BtnMore();
     void SetBtnMore(bool on) { btnMore_ = on; }
+    /// Until it has come, the last one that an earlier run could read.
     const std::optional<AdBubbleConfig>& GetBubbleConfig();
     const std::optional<AdGiftStruct>& GetCurrentAdGiftConfig();
     TipHighLightConfig GetTipHighLight();
@@ -34,6 +35,7 @@ public:
 private:
     std::optional<bool> btnMore_;
     std::optional<AdBubbleConfig> bubbleConfig_;
+    bool bubbleAnswered_ = false;
     std::optional<AdGiftStruct> adGift_;
     std::optional<TipHighLightConfig> tipHighLightConfig_;
     Callback<const AdInfoConfig&> initAdInfoCall_;

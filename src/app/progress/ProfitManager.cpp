@@ -15,6 +15,7 @@ namespace {
 using Kestrel::UIPanelManager;
 
 constexpr std::string_view kTipsKey = "Tips";
+constexpr std::string_view kNoAdsKey = "noAdsKey";
 constexpr std::string_view kIncentiveCountKey = "IncentiveCountKey";
 constexpr int kMostIncentives = 2147483640;
 /// Asks the theme list to see whether a theme has been unlocked.
@@ -28,12 +29,17 @@ int SaturatingSum(int a, int b) {
 }  // namespace
 
 ProfitData::ProfitData()
-    : noads_(Store::I().GetInt("noAdsKey")),
+    : noads_(Store::I().GetInt(kNoAdsKey)),
       tips_(Store::I().GetInt(kTipsKey)),
       incentiveCount_(std::min(Store::I().GetInt(kIncentiveCountKey), kMostIncentives)) {}
 
 void ProfitData::SetTips(int tips) {
     if (std::exchange(tips_, tips) != tips) Store::I().SetInt(kTipsKey, tips);
+}
+
+void ProfitData::TurnAdsOff() {
+    noads_ = 1;
+    Store::I().SetInt(kNoAdsKey, noads_);
 }
 
 void ProfitData::SetIncentiveCount(int count) {

@@ -22,6 +22,8 @@ public:
     void SetIncentiveCount(int count);
     /// No banners and no interstitials.
     bool NoAds() const { return noads_ == 1; }
+    /// For good.
+    void TurnAdsOff();
 
 private:
     int noads_, tips_, incentiveCount_;
