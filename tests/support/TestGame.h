@@ -48,7 +48,9 @@ protected:
         engine.emplace(EngineSetup{.dataFolder = folder.Path(), .device = &phone, .audio = &speaker});
     }
 
+    /// The check-in screen, which would cover the first level, is kept away.
     void Boot() {
+        Store::I().SetString("CheckInTime", "2999/01/01 00:00:00");
         Game::Start();
         for (int steps = 0; steps < 300 && !Game::IsUp(); ++steps) Step();
         ASSERT_TRUE(Game::IsUp());
