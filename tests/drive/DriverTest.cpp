@@ -134,6 +134,7 @@ TEST_F(DriverTest, RelaunchKeepsTheStoreAndTheClock) {
                          store Note "a # b"
                          wait 60
                          relaunch
+                         dismiss
                          expect level normal/probe
                          expect not-won
                          expect store Note "a # b"  # still there
