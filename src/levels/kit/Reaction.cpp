@@ -73,9 +73,14 @@ void Reaction::Apply(const Change& change, bool passing) {
         KeepFirst(before.scale, node.Scale());
         animate.Scale(*change.scale, change.seconds).SetEase(Ease::OutBack);
     }
-    if (change.rotation || change.wobble != 0) KeepFirst(before.rotation, node.Rotation());
-    if (change.rotation) animate.Spin(*change.rotation - node.Rotation(), change.seconds);
-    if (change.wobble != 0) animate.PunchRotation(change.wobble, change.seconds);
+    if (change.rotation || change.wobble != 0) {
+        // Cues can come faster than they play, and turns that overlapped would leave the node askew.
+        wobble_.Complete();
+        if (change.rotation) spin_.Kill();
+        KeepFirst(before.rotation, node.Rotation());
+    }
+    if (change.rotation) spin_ = animate.Spin(*change.rotation - node.Rotation(), change.seconds);
+    if (change.wobble != 0) wobble_ = animate.PunchRotation(change.wobble, change.seconds);
     if (change.opacity) {
         KeepFirst(before.opacity, node.Opacity());
         animate.FadeAll(*change.opacity, change.seconds);

@@ -7,6 +7,7 @@
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/draw/Sprite.h"
+#include "engine/motion/Tween.h"
 
 namespace tricklet {
 
@@ -62,6 +63,7 @@ private:
     Before beforeLasting_, beforePassing_;
     /// Owns the tweens of passing changes, so that those can be stopped by themselves.
     Object passing_;
+    Tween spin_, wobble_;
 };
 
 }  // namespace tricklet
