@@ -2,16 +2,8 @@
 
 #include "app/audio/AudioManager.h"
 #include "engine/ui/Layout.h"
-#include "framework/connector/KestrelConector.h"
-#include "framework/panels/UIPanelManager.h"
 
 namespace tricklet {
-namespace {
-
-/// From the top of the safe area.
-constexpr float kHeaderDrop = 114, kListDrop = 200;
-
-}  // namespace
 
 void ListScreen::Bind(Fields& f) {
     ScreenPanel::Bind(f);
@@ -20,11 +12,7 @@ void ListScreen::Bind(Fields& f) {
 
 void ListScreen::InitLayout() {
     ScreenPanel::InitLayout();
-    const auto& panels = Kestrel::UIPanelManager::I();
-    const float top = panels.GetSafeAreaTop();
-    const float bottom = panels.GetSafeAreaBottom() + Kestrel::KestrelConector::I().GetBannerHeight();
-    topContent_->SetAnchoredPosition({0, -kHeaderDrop - top});
-    scrollRect_->Viewport()->SetOffsets({0, bottom}, {0, -kListDrop - top});
+    FitToSafeArea(topContent_, scrollRect_->Viewport());
 }
 
 void ListScreen::Dismiss() {

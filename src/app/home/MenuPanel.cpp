@@ -16,9 +16,6 @@ namespace {
 
 using Kestrel::UIPanelManager;
 
-/// From the top of the safe area.
-constexpr float kHeaderDrop = 114, kListDrop = 200;
-
 void ClickThrough(const std::string& panelName) {
     AudioManager::PlayBtnClick();
     UIPanelManager::I().ShowPanel(panelName);
@@ -92,10 +89,7 @@ void MenuPanel::ConnectEntries() {
 
 void MenuPanel::InitLayout() {
     ScreenPanel::InitLayout();
-    const UIPanelManager& panels = UIPanelManager::I();
-    topContent->SetAnchoredPosition({0, -kHeaderDrop - panels.GetSafeAreaTop()});
-    viewPort->SetOffsets({0, panels.GetSafeAreaBottom() + Kestrel::KestrelConector::I().GetBannerHeight()},
-                         {0, -kListDrop - panels.GetSafeAreaTop()});
+    FitToSafeArea(topContent, viewPort);
 }
 
 void MenuPanel::Show(const Kestrel::Args& para) {

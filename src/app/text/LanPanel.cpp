@@ -14,7 +14,7 @@ using HostSDK::I18n;
 using HostSDK::SystemLanguageExtend;
 
 /// From the top of the safe area.
-constexpr float kHeaderDrop = 114, kListDrop = 400;
+constexpr float kListDrop = 400;
 constexpr float kTitleMargin = 130;
 
 }  // namespace
@@ -42,10 +42,7 @@ void LanPanel::Initialized() {
 
 void LanPanel::InitLayout() {
     ScreenPanel::InitLayout();
-    const auto& panels = Kestrel::UIPanelManager::I();
-    topContent->SetAnchoredPosition({0, -kHeaderDrop - panels.GetSafeAreaTop()});
-    scrollRect->Viewport()->SetOffsets({0, panels.GetSafeAreaBottom() + SDKManager::GetBannerHeight()},
-                                       {0, -kListDrop - panels.GetSafeAreaTop()});
+    FitToSafeArea(topContent, scrollRect->Viewport(), kListDrop);
 }
 
 void LanPanel::UpdatePanel() {

@@ -2,6 +2,8 @@
 
 #include "engine/draw/Text.h"
 #include "engine/ui/Button.h"
+#include "framework/connector/KestrelConector.h"
+#include "framework/panels/UIPanelManager.h"
 
 namespace tricklet::Kestrel {
 namespace {
@@ -10,6 +12,8 @@ namespace {
 constexpr float kTitleMargin = 130;
 /// What the pill leaves of the card's width, so that it stays clear of the close button.
 constexpr float kCornerRoom = 220;
+/// From the top of the safe area to the middle of a screen's header.
+constexpr float kHeaderDrop = 114;
 
 }  // namespace
 
@@ -54,6 +58,13 @@ void ScreenPanel::OnAwake() {
 bool ScreenPanel::Escape() {
     Dismiss();
     return true;
+}
+
+void ScreenPanel::FitToSafeArea(Ref<Node> header, Ref<Node> list, float listDrop) {
+    const float top = UIPanelManager::I().GetSafeAreaTop();
+    const float bottom = UIPanelManager::I().GetSafeAreaBottom() + KestrelConector::I().GetBannerHeight();
+    header->SetAnchoredPosition({0, -kHeaderDrop - top});
+    list->SetOffsets({0, bottom}, {0, -listDrop - top});
 }
 
 void ScreenPanel::SetTitle(std::string title) {

@@ -37,6 +37,9 @@ protected:
     /// What the back button and the back key do.
     virtual void Dismiss() { Close(); }
     void SetTitle(std::string title);
+    /// Keeps a header and the list below it clear of the notch and the banner. `listDrop` is from the top
+    /// of the safe area.
+    static void FitToSafeArea(Ref<Node> header, Ref<Node> list, float listDrop = 200);
     /// An override calls this too.
     void OnAwake() override;
 };
