@@ -23,6 +23,7 @@ public:
 
     /// The entries of the theme list, for the current language.
     std::vector<ThemeConfig> GetThemeConfigs() const;
+    bool HasListedThemes() override { return !GetThemeConfigs().empty(); }
     /// Null when the theme is not on offer.
     const ThemeConfig* GetThemeItemWithName(std::string_view name) const;
     bool HasTheme(std::string_view name) override { return GetThemeItemWithName(name) != nullptr; }

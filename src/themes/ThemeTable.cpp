@@ -115,7 +115,7 @@ constexpr ThemeInfo kThemes[] = {
      .redMark = &RedMarkData::springFestival,
      .title = Sdk("Home_title"),
      .logo = "Themes/Logos/springFestival.prefab",
-     .background = Color::Hex(0xFFE9D6),
+     .background = Color::Hex(0xFFD3C4),
      .newMark = true},
 };
 

@@ -6,7 +6,6 @@
 #include "app/prompts/TestFlightManager.h"
 #include "app/services/SDKManager.h"
 #include "app/text/LanguageManager.h"
-#include "app/ui/OptionalPanels.h"
 #include "framework/connector/KestrelConector.h"
 #include "framework/panels/UIPanelManager.h"
 #include "level/LevelManager.h"
@@ -178,7 +177,7 @@ void MainPanel::ChangeSubType() {
 
 void MainPanel::UpdateTabBar() {
     IThemeManager& themes = IThemeManager::I();
-    themeBtn->SetActive(PanelExists("ThemeListPanel"));
+    themeBtn->SetActive(themes.HasListedThemes());
     detectiveBtn->SetActive(themes.HasTheme("detective") || themes.GetThemeIsOpen(LevelType::detective));
     swBtn->SetActive(themes.HasTheme("spotwise") && ABTestManager::I().spotwise == ABType_SW::B);
     botLayoutGroup->SetSpacing(swBtn->IsActiveSelf() ? kFourTabSpacing : 0);

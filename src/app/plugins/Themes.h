@@ -26,6 +26,8 @@ struct ThemeDataExpand {
 class IThemeManager : public Plugin<IThemeManager> {
 public:
     virtual bool HasTheme(std::string_view /*name*/) { return false; }
+    /// Whether the theme list would have an entry.
+    virtual bool HasListedThemes() { return false; }
     virtual bool GetThemeIsOpen(LevelType) { return false; }
     virtual void ThemeLevelOpen(LevelType) {}
     /// Opens the extra modes that the player's progress has reached.

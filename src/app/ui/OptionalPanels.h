@@ -6,7 +6,7 @@
 
 namespace tricklet {
 
-/// Whether this build has the panel. The themes' and the shop's come with their own layers, and a
+/// Whether this build has the panel. The shop's come with their own layer, and a
 /// button that would lead to a missing one stays hidden.
 inline bool PanelExists(const std::string& panelName) {
     return Content::Exists("UIPanel/" + panelName + ".prefab");
