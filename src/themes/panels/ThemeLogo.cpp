@@ -13,6 +13,7 @@ void ThemeLogo::Show(LevelType type) {
     if (ThemeOf(type).logo.empty()) return;
 
     picture_ = Template::Load(ThemeOf(type).logo).Instantiate(&GetNode());
+    picture_->SetName("picture");
     picture_->SendToBack();
     picture_->SetScale(std::min(Size().x / picture_->Size().x, Size().y / picture_->Size().y));
 }
