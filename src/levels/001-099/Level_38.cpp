@@ -1,0 +1,38 @@
+#include "levels/kit/NumberPuzzle.h"
+
+namespace tricklet {
+
+/// The answer is 7. The picture then changes to one that shows why.
+class Level_38 : public NumberPuzzle {
+public:
+    Level_38() : NumberPuzzle(7) {}
+
+private:
+    /// Before and after.
+    Ref<Node> imgGril, imgTarget;
+
+    void Bind(Fields& f) override {
+        NumberPuzzle::Bind(f);
+        f("imgGril", imgGril)("imgTarget", imgTarget)("WinResult", WinResult);
+    }
+    void Init() override {
+        NumberPuzzle::Init();
+        ShowAnswer(false);
+    }
+    void OnRight() override {
+        ShowAnswer(true);
+        Solve({}, 2);
+    }
+    /// The counter keeps a wrong number; a text is cleared.
+    void OnWrong() override { myInputField ? FailAndRestart() : Fail(); }
+
+    void ShowAnswer(bool shown) {
+        imgTarget->SetActive(shown);
+        imgGril->SetActive(!shown);
+        if (operateNum) operateNum->SetActive(!shown);
+        if (myInputField) myInputField->SetActive(!shown);
+    }
+};
+TRICKLET_COMPONENT(Level_38);
+
+}  // namespace tricklet
