@@ -6,7 +6,7 @@
 #include "engine/Scene.h"
 #include "level/LevelBase.h"
 #include "level/LevelManager.h"
-#include "modes/template/module/Module.h"
+#include "modes/template/play/GameMain.h"
 #include "sdk/bridge/InternalHostContext.h"
 #include "shop/ShopLayer.h"
 #include "themes/ThemeManager.h"
@@ -43,6 +43,7 @@ void Start() {
 bool IsUp() { return Managers::I().IsStart() && !UIManager::I().IsLoading(); }
 
 Ref<Object> OpenPuzzle() {
+    if (const auto screen = Modes::Module::OpenPlayScreen()) return screen->IsWon() ? nullptr : screen->Level();
     if (!Managers::I().IsStart() || LevelManager::I().IsLevelWon()) return {};
     return LevelManager::I().CurrentLevelBase();
 }

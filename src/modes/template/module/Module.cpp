@@ -27,6 +27,13 @@ Module& Module::Named(std::string_view type) {
     throw Error("there is no mode \"{}\"", type);
 }
 
+Ref<GameMain> Module::OpenPlayScreen() {
+    for (const auto& module : Shared<Installed>().modules) {
+        if (module->playScreen) return module->playScreen;
+    }
+    return {};
+}
+
 void Module::OpenGame(Ref<Node> parent, const HomeItemBean& level, Callback<bool> done) {
     GameMain::OpenGame(*this, parent, level.listIndex, done);
 }

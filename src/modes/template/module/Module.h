@@ -21,6 +21,8 @@ public:
     static Module& Install(std::unique_ptr<Module> module);
     /// The installed mode of that `ModeConfig::type`. Throws when there is none.
     static Module& Named(std::string_view type);
+    /// The play screen of whichever mode has one open.
+    static Ref<GameMain> OpenPlayScreen();
 
     /// Puts the screen on which this level is played under `parent`, and answers whether it could.
     /// By default that is `GameMain`.
