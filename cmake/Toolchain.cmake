@@ -6,6 +6,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 # Designated initialisers leave out the members whose defaults serve.
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+# When it optimises, GCC 12 raises this one falsely inside std::variant and std::regex.
+add_compile_options($<$<NOT:$<CONFIG:Debug>>:-Wno-maybe-uninitialized>)
 
 # Both are optional; they only make builds quicker.
 find_program(CCACHE ccache)
