@@ -28,6 +28,8 @@ public:
     /// The distance between two fingers changed, and one of them holds the node or they came down on
     /// either side of it.
     Signal<const Gesture&> onPinch;
+    /// A pinch from either side of the node is over. No finger held the node, so there is no `onEnd`.
+    Signal<const Gesture&> onOuterPinchEnd;
 
     /// Leaves out the moves made while more than one finger is on the screen.
     void SetSingleFinger(bool singleFinger) { singleFinger_ = singleFinger; }
@@ -49,6 +51,7 @@ private:
     struct Pinch {
         Vec2 startPosition;
         float distance;
+        bool outer;
     };
 
     const Hold* FindHold(int finger) const;

@@ -1,11 +1,29 @@
 #include "modes/fool/FoolLevel.h"
+
 #include "engine/draw/Graphic.h"
 
 namespace tricklet::Fool {
 
+void FoolLevel::ShowOnly(Ref<Node> owner, std::string_view look) {
+    for (const Ref<Node>& child : owner->Children()) child->SetActive(child->Name() == look);
+}
+
+bool FoolLevel::IsFasterThan(const Gesture& gesture, float units) const {
+    return GetEventPos(std::max(std::abs(gesture.delta.x), std::abs(gesture.delta.y))) > units;
+}
+
+void FoolLevel::Grumble(Ref<Node> man, float delay, float end) {
+    After(delay, [this, man] {
+        PlaySound(lv_1_anger);
+        SwitchLook(man, "h1", "h2");
+    });
+    After(end, [this] { GameOver(); });
+}
+
 Tween FoolLevel::Wobble(Ref<Node> obj, float degrees, float stepSeconds) {
     Tween wobble = Sequence();
-    for (const float angle : {degrees, 0.f, -degrees, 0.f}) wobble.Append(Animate(obj).Rotate(angle, stepSeconds));
+    for (const float angle : {degrees, 0.f, -degrees, 0.f})
+        wobble.Append(Animate(obj).Rotate(angle, stepSeconds));
     return wobble;
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <vector>
+
 #include "modes/template/play/BaseLevel.h"
 
 namespace tricklet::Fool {
@@ -13,6 +14,13 @@ public:
 
 protected:
     void OnTouchMove(Ref<Node> obj, const Gesture& gesture) override { Drag(obj, gesture); }
+
+    /// Shows the child of that name and hides the others.
+    static void ShowOnly(Ref<Node> owner, std::string_view look);
+    /// Whether this one movement is longer than `units` along either axis.
+    bool IsFasterThan(const Gesture& gesture, float units) const;
+    /// Ends a prank: after `delay` Bruno grumbles and changes from the look "h1" to "h2"; at `end`, the tick.
+    void Grumble(Ref<Node> man, float delay, float end);
 
     /// One rock to either side and back, in four steps. Give it its passes with `SetLoops`.
     Tween Wobble(Ref<Node> obj, float degrees, float stepSeconds);

@@ -1,4 +1,5 @@
 #include "modes/template/play/BaseLevel.h"
+
 #include "engine/motion/ClipPlayer.h"
 
 namespace tricklet::Modes {
@@ -18,10 +19,12 @@ void BaseLevel::SetMoveEvent(Ref<Node> obj) {
     gestures->onPinch.Connect(this, [this, obj](const Gesture& gesture) {
         if (!isOver_) Pinch(obj, gesture);
     });
-    gestures->onEnd.Connect(this, [this, obj](const Gesture& gesture) {
+    const auto release = [this, obj](const Gesture& gesture) {
         twoFingerDistance_.reset();
         if (!isOver_) OnTouchEnd(obj, gesture);
-    });
+    };
+    gestures->onEnd.Connect(this, release);
+    gestures->onOuterPinchEnd.Connect(this, release);
 }
 
 void BaseLevel::SetMoveEventOnChildren(Ref<Node> parent) {
@@ -51,7 +54,9 @@ void BaseLevel::Reject(Ref<Node> obj) {
     SendHome(obj);
 }
 
-void BaseLevel::Drag(Ref<Node> obj, const Gesture& gesture) const { obj->SetPosition(obj->Position() + gesture.delta); }
+void BaseLevel::Drag(Ref<Node> obj, const Gesture& gesture) const {
+    obj->SetPosition(obj->Position() + gesture.delta);
+}
 
 void BaseLevel::SwitchLook(Ref<Node> owner, std::string_view from, std::string_view to) {
     owner->Find(from)->SetActive(false);
@@ -60,12 +65,15 @@ void BaseLevel::SwitchLook(Ref<Node> owner, std::string_view from, std::string_v
 
 void BaseLevel::Cue(std::string_view clip, bool thenRest) {
     for (const Ref<ClipPlayer>& player : GetNode().GetAllBelow<ClipPlayer>()) {
-        if (player->Has(clip)) player->Play(clip, thenRest ? Callback<>(player.Get(), &ClipPlayer::Reset) : nullptr);
+        if (player->Has(clip))
+            player->Play(clip, thenRest ? Callback<>(player.Get(), &ClipPlayer::Reset) : nullptr);
     }
 }
 
 void BaseLevel::SetContent(int resIndex) {
-    const auto text = [&](std::string_view kind) { return GetText(fmt::format("ui_level_{}_{}", resIndex, kind)); };
+    const auto text = [&](std::string_view kind) {
+        return GetText(fmt::format("ui_level_{}_{}", resIndex, kind));
+    };
     SetContent(text("title"), text("tip"), text("pass"));
 }
 

@@ -1,0 +1,122 @@
+#include "modes/fool/FoolLevel.h"
+
+namespace tricklet::Fool {
+
+/// Bruno whistles to himself until the prank stops him.
+class WhistlingLevel : public FoolLevel {
+protected:
+    Ref<Node> man, thing, music;
+    Sound lv_8_koushao;
+    /// What goes on for as long as he is happy.
+    std::vector<Tween> sequenceList;
+
+    void Bind(Fields& f) override {
+        FoolLevel::Bind(f);
+        f("man", man)("thing", thing)("music", music)("lv_8_koushao", lv_8_koushao);
+    }
+
+    void StartWhistling() {
+        sequenceList = ShowMusicAnimation(music);
+        sequenceList.push_back(Every(30, [this] { PlaySound(lv_8_koushao); }));
+    }
+
+    void StopWhistling() {
+        for (Tween& loop : sequenceList) loop.Kill();
+        StopSound();
+        music->SetActive(false);
+    }
+};
+
+/// Hold the shower head until the water stops.
+class Lv8 : public WhistlingLevel {
+    Ref<Node> waterpin, bubble;
+    Ref<Node> pinNode;
+    Tween loopSeqPin;
+
+    void Bind(Fields& f) override {
+        WhistlingLevel::Bind(f);
+        f("waterpin", waterpin)("bubble", bubble);
+    }
+
+    void OnStart() override {
+        SetContent(8);
+        pinNode = waterpin->Find("pin");
+        SetMoveEventOnChildren(thing);
+        SetMoveEvent(pinNode);
+        StartWhistling();
+        ShowBubbleAnimation();
+    }
+
+    void OnTouchStart(Ref<Node> obj, const Gesture&) override {
+        if (obj != pinNode) return;
+        loopSeqPin.Kill();
+        loopSeqPin = Sequence().InsertCallback(1.2f, [this] { OnShowHead(); });
+    }
+
+    void OnTouchMove(Ref<Node> obj, const Gesture& gesture) override {
+        if (obj != pinNode) Drag(obj, gesture);
+    }
+
+    void OnTouchEnd(Ref<Node> obj, const Gesture&) override {
+        if (obj != pinNode) return Reject(obj);
+        loopSeqPin.Kill();
+    }
+
+    void ShowBubbleAnimation() {
+        for (const Ref<Node>& foam : bubble->Children()) {
+            const float y = foam->LocalPosition().y;
+            sequenceList.push_back(Sequence()
+                                       .AppendInterval(0.2f * static_cast<float>(foam->SiblingIndex()))
+                                       .Append(Animate(foam).MoveLocalY(y + 2, 0.2f))
+                                       .Append(Animate(foam).MoveLocalY(y, 0.2f))
+                                       .AppendInterval(0.2f)
+                                       .LoopForever());
+        }
+    }
+
+    void OnShowHead() {
+        Win();
+        StopWhistling();
+        SwitchLook(pinNode, "p1", "p2");
+        Grumble(man, 0.3f, 0.8f);
+    }
+};
+TRICKLET_COMPONENT_AS(Lv8, "Fool.Lv8");
+
+/// Spread two fingers on the painting until it tears.
+class Lv9 : public WhistlingLevel {
+    Ref<Node> draw;
+    Sound lv_9_bad;
+
+    void Bind(Fields& f) override {
+        WhistlingLevel::Bind(f);
+        f("draw", draw)("lv_9_bad", lv_9_bad);
+    }
+
+    void OnStart() override {
+        SetContent(9);
+        SetMoveEventOnChildren(thing);
+        SetMoveEvent(draw);
+        StartWhistling();
+    }
+
+    void OnTouchMove(Ref<Node> obj, const Gesture& gesture) override {
+        if (obj != draw) Drag(obj, gesture);
+    }
+
+    void OnTouchScale(Ref<Node> obj, const Gesture& gesture, float startDistance) override {
+        if (obj != draw || gesture.twoFingerDistance / startDistance <= 1.6f) return;
+        Win();
+        StopWhistling();
+        PlaySound(lv_9_bad);
+        SwitchLook(draw, "d1", "d2");
+        Grumble(man, 0.3f, 0.9f);
+    }
+
+    void OnTouchEnd(Ref<Node> obj, const Gesture&) override {
+        if (obj != draw) Reject(obj);
+    }
+};
+TRICKLET_COMPONENT_AS(Lv9, "Fool.Lv9");
+
+}  // namespace tricklet::Fool
