@@ -6,9 +6,6 @@
 namespace tricklet::Drive {
 namespace {
 
-/// Whether a puzzle that no play order leads to fails the check, or only gets a warning.
-constexpr bool kUnlistedLevelsFail = false;
-
 class CheckList {
 public:
     explicit CheckList(Context& context) : context_(context) {}
@@ -50,9 +47,7 @@ void AddFiles(CheckList& checks, const std::vector<std::string>& folders) {
 
 void CheckPlayOrder(Session&, Problems& problems) {
     Checks::ListedLevelsExist(problems);
-    Problems warnings;
-    Checks::LevelsAreListed(kUnlistedLevelsFail ? problems : warnings);
-    for (const std::string& warning : warnings.All()) fmt::print(stderr, "warning: {}\n", warning);
+    Checks::LevelsAreListed(problems);
 }
 
 }  // namespace
