@@ -33,6 +33,15 @@ void CollectBases(const FieldValue& value, std::set<std::string>& bases) {
     }
 }
 
+void BuildAndDestroy(const std::string& address) {
+    Ref<Node> parent;
+    for (const auto& set : AllSets()) {
+        if (!parent) parent = set->MakeParentFor(address);
+    }
+    Template::Load(address).Instantiate(parent)->Destroy();
+    if (parent) parent->Destroy();
+}
+
 }  // namespace
 
 void Templates(Session& session, std::string_view folder, Problems& problems) {
@@ -44,7 +53,7 @@ void Templates(Session& session, std::string_view folder, Problems& problems) {
     }
     for (const std::string& address : addresses) {
         if (bases.contains(address)) continue;
-        problems.Try(address, [&] { Template::Load(address).Instantiate()->Destroy(); });
+        problems.Try(address, [&] { BuildAndDestroy(address); });
         problems.Try(address, [&] { session.Step(); });
     }
 }

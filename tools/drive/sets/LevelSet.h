@@ -33,6 +33,9 @@ public:
     /// In the current language.
     virtual LevelInfo TextsOf(const std::string& name) const = 0;
 
+    /// Builds what a template of this mode has to stand under, if it needs anything.
+    virtual Ref<Node> MakeParentFor(std::string_view /*address*/) const { return {}; }
+
     /// Has the marks that this mode shows added to the session's. Called at every launch.
     virtual void WatchMarks(Session& session) const = 0;
     /// Asks the game for the level, and does not wait for it.

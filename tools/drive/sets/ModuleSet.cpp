@@ -27,10 +27,13 @@ std::vector<std::string> ModuleSet::Names() const {
 
 std::string ModuleSet::TemplateOf(const std::string& name) const {
     const int resIndex = std::stoi(name);
-    return std::ranges::count(config_.jigsaws, resIndex) ? paths_.JigsawGame() : paths_.GetGameLvPath(resIndex);
+    return std::ranges::count(config_.jigsaws, resIndex) ? paths_.JigsawGame()
+                                                         : paths_.GetGameLvPath(resIndex);
 }
 
-std::string ModuleSet::FolderOf(const std::string& name) const { return paths_.LevelFolder(std::stoi(name)) + "/"; }
+std::string ModuleSet::FolderOf(const std::string& name) const {
+    return paths_.LevelFolder(std::stoi(name)) + "/";
+}
 
 std::string ModuleSet::ClassOf(const std::string& name) const {
     const auto level = Template::Load(TemplateOf(name)).Instantiate<Modes::BaseLevel>();
@@ -46,6 +49,12 @@ LevelInfo ModuleSet::TextsOf(const std::string& name) const {
     const std::string key = "ui_level_" + name;
     const std::string hint = texts.GetText(key + "_tip");
     return {1, key, texts.GetText(key + "_title"), hint, {hint}, texts.GetText(key + "_pass")};
+}
+
+Ref<Node> ModuleSet::MakeParentFor(std::string_view address) const {
+    const std::string prefabs = "Assets/" + config_.folder + "/Prefabs/";
+    if (!address.starts_with(prefabs + "dialog/")) return {};
+    return Template::Load(prefabs + "home/home_list").Instantiate();
 }
 
 void ModuleSet::WatchMarks(Session& session) const {

@@ -18,6 +18,8 @@ public:
     bool CanBeWon(const std::string&) const override { return true; }
     LevelInfo TextsOf(const std::string& name) const override;
 
+    Ref<Node> MakeParentFor(std::string_view address) const override;
+
     void WatchMarks(Session& session) const override;
     void Request(Session& session, const std::string& name) const override;
 
