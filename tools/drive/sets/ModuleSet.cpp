@@ -52,9 +52,8 @@ LevelInfo ModuleSet::TextsOf(const std::string& name) const {
 }
 
 Ref<Node> ModuleSet::MakeParentFor(std::string_view address) const {
-    const std::string prefabs = "Assets/" + config_.folder + "/Prefabs/";
-    if (!address.starts_with(prefabs + "dialog/")) return {};
-    return Template::Load(prefabs + "home/home_list").Instantiate();
+    if (!address.starts_with(paths_.PrefabsPath() + "/dialog/")) return {};
+    return Template::Load(paths_.HomeList()).Instantiate();
 }
 
 void ModuleSet::WatchMarks(Session& session) const {
