@@ -154,6 +154,7 @@ class Lv15 : public ComputerLevel {
             .Join(Animate(trashcan).Rotate(90, 0.3f))
             .AppendInterval(0.2f)
             .AppendCallback([this] {
+                trashcan->Find("lodger")->SetActive(false);
                 mouse->SetActive(true);
                 mouse->SetPosition(trashcan->Find("m")->Position());
             })
