@@ -1,3 +1,4 @@
+#include "engine/Scene.h"
 #include "levels/kit/Puzzle.h"
 
 namespace tricklet {
@@ -33,7 +34,12 @@ class Level_3 : public Puzzle {
     void TriggetEnterAction(const std::string& name) override { touchesSide |= IsSide(name); }
     void TriggetExitAction(const std::string& name) override { touchesSide &= !IsSide(name); }
     void OnRelease() override {
-        if (touchesSide) Solve();
+        if (!touchesSide) return;
+        Solve();
+        // It may have been pushed half off the screen, where its climb would not be seen.
+        const float margin = result->GetNode().WorldBounds().Size().y / 3;
+        const Vec2 at = result->Position();
+        Glide(result, {std::clamp(at.x, margin, Scene::I().ScreenSize().x - margin), at.y}, 0.2f);
     }
 
     static bool IsSide(const std::string& name) { return name == "Left" || name == "Right"; }

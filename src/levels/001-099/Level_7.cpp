@@ -32,11 +32,12 @@ class Level_7 : public Puzzle {
     void OnClick(Ref<OperateCell> cell) override {
         const bool allPicked = index == std::ssize(guides);
         if (cell == OKBtn) {
-            allPicked && result == kSum ? Solve() : FailAndRestart();
+            allPicked&& result == kSum ? Solve() : FailAndRestart();
         } else if (cell && !allPicked) {
             const Ref<Node> guide = guides[index++];
             guide->SetPosition(cell->Position() + HomeOf(guide) - refer->Position());
             guide->SetActive(true);
+            Cue("pick" + std::to_string(index));
             result += ParseNumber(cell->Name()).value_or(0);
         }
     }
