@@ -46,7 +46,8 @@ void Scene::RunStarts() {
         started_.push_back(component);
         Guarded([&] { component->Start(); });
     }
-    std::erase_if(unstarted_, [](const Ref<Component>& component) { return !component || component->started_; });
+    std::erase_if(unstarted_,
+                  [](const Ref<Component>& component) { return !component || component->started_; });
 }
 
 void Scene::RunUpdates() {

@@ -12,7 +12,9 @@ std::string TextAt(sqlite3_stmt* row, int column) {
 }
 
 int Bind(sqlite3_stmt* statement, int place, int value) { return sqlite3_bind_int(statement, place, value); }
-int Bind(sqlite3_stmt* statement, int place, float value) { return sqlite3_bind_double(statement, place, value); }
+int Bind(sqlite3_stmt* statement, int place, float value) {
+    return sqlite3_bind_double(statement, place, value);
+}
 int Bind(sqlite3_stmt* statement, int place, const std::string& value) {
     return sqlite3_bind_text(statement, place, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
@@ -57,7 +59,9 @@ int StoreFile::Check(int status) const {
     throw Error("{}: {}", path_.string(), sqlite3_errstr(status));
 }
 
-void StoreFile::Execute(const char* sql) { Check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr)); }
+void StoreFile::Execute(const char* sql) {
+    Check(sqlite3_exec(database_.get(), sql, nullptr, nullptr, nullptr));
+}
 
 StoreFile::Statement StoreFile::Prepare(const char* sql) {
     sqlite3_stmt* statement = nullptr;
@@ -97,8 +101,8 @@ void StoreFile::Write(const std::set<std::string>& keys, const Store::Values& va
 
 void StoreFile::WriteOne(const std::string& key, const Store::Values& values) {
     const auto found = values.find(key);
-    const Statement statement =
-        Prepare(found == values.end() ? "DELETE FROM store WHERE key = ?" : "REPLACE INTO store VALUES (?, ?)");
+    const Statement statement = Prepare(found == values.end() ? "DELETE FROM store WHERE key = ?"
+                                                              : "REPLACE INTO store VALUES (?, ?)");
     Check(Bind(statement.get(), 1, key));
     if (found != values.end()) {
         Check(std::visit([&](const auto& value) { return Bind(statement.get(), 2, value); }, found->second));

@@ -43,7 +43,8 @@ void Start() {
 bool IsUp() { return Managers::I().IsStart() && !UIManager::I().IsLoading(); }
 
 Ref<Object> OpenPuzzle() {
-    if (const auto screen = Modes::Module::OpenPlayScreen()) return screen->IsWon() ? nullptr : screen->Level();
+    if (const auto screen = Modes::Module::OpenPlayScreen())
+        return screen->IsWon() ? nullptr : screen->Level();
     if (!Managers::I().IsStart() || LevelManager::I().IsLevelWon()) return {};
     return LevelManager::I().CurrentLevelBase();
 }

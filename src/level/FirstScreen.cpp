@@ -31,8 +31,9 @@ void ResumeCardGame() {
         return;
     }
     AudioManager::ChangeBgm(LevelType::normal);
-    UIManager::I().EndLoading(
-        {&LevelManager::I(), [] { Kestrel::UIPanelManager::I().ShowPanel("MainPanel", {MainSubType::theme}); }});
+    UIManager::I().EndLoading({&LevelManager::I(), [] {
+                                   Kestrel::UIPanelManager::I().ShowPanel("MainPanel", {MainSubType::theme});
+                               }});
 }
 
 void ResumeTheme(LevelType type) {
@@ -76,11 +77,11 @@ void OpenFirstScreen() {
     for (const ModeInfo& mode : AllModes()) EventManager::EventTimmer(mode.type, true);
 
     switch (type) {
-    case LevelType::normal: ShowCurrentLevel(); break;
-    case LevelType::detective: LevelManager::I().EnterExTheme(type, -1); break;
-    case LevelType::tap: ResumeCardGame(); break;
-    case LevelType::spotwise: ResumeSpotwise(); break;
-    default: ResumeTheme(type);
+        case LevelType::normal: ShowCurrentLevel(); break;
+        case LevelType::detective: LevelManager::I().EnterExTheme(type, -1); break;
+        case LevelType::tap: ResumeCardGame(); break;
+        case LevelType::spotwise: ResumeSpotwise(); break;
+        default: ResumeTheme(type);
     }
 }
 

@@ -41,7 +41,8 @@ void LevelBase::Show() {
     GetNode().Stretch();
     SetScale(1);
     if (languageBase) {
-        const LevelInfo& guide = LanguageManager::I().GetLevelGuideWithLevel(LevelManager::I().CurrentLevelName());
+        const LevelInfo& guide =
+            LanguageManager::I().GetLevelGuideWithLevel(LevelManager::I().CurrentLevelName());
         NotifyPlayPanel(PlayNotice::LayOut, {languageBase->Init(guide)});
         ShrinkToFit();
         languageBase->UpdatePos();
@@ -91,7 +92,8 @@ Routine LevelBase::WaitInit(float seconds) {
 
 void LevelBase::BindCellClicks(const std::vector<Ref<Node>>& cells) {
     for (const Ref<Node> node : cells) {
-        if (const auto cell = node->Get<OperateCell>()) cell->thisBtn->ClickAction.Connect(this, &LevelBase::OnClick);
+        if (const auto cell = node->Get<OperateCell>())
+            cell->thisBtn->ClickAction.Connect(this, &LevelBase::OnClick);
     }
 }
 

@@ -54,24 +54,25 @@ void LevelBase::DispatchFingers() {
 void LevelBase::DispatchOneFinger(const Touch& touch) {
     const float travel = Distance(checkOnclick, touch.position);
     switch (touch.phase) {
-    case TouchPhase::Began:
-        checkOnclick = touch.position;
-        changeFinger_ = false;
-        target = UiHitted();
-        Press();
-        if (target) offset = touch.position - target->Position();
-        break;
-    case TouchPhase::Moved:
-    case TouchPhase::Stationary:
-        if (target && std::exchange(changeFinger_, false)) offset = touch.position - target->Position();
-        if (target && target->CanMove && travel > onDragLimit) target->SetPosition(touch.position - offset);
-        Drag();
-        break;
-    case TouchPhase::Ended:
-        if (travel < onClickLimit) OnClick(target);
-        OnRelease();
-        break;
-    case TouchPhase::Canceled: break;
+        case TouchPhase::Began:
+            checkOnclick = touch.position;
+            changeFinger_ = false;
+            target = UiHitted();
+            Press();
+            if (target) offset = touch.position - target->Position();
+            break;
+        case TouchPhase::Moved:
+        case TouchPhase::Stationary:
+            if (target && std::exchange(changeFinger_, false)) offset = touch.position - target->Position();
+            if (target && target->CanMove && travel > onDragLimit)
+                target->SetPosition(touch.position - offset);
+            Drag();
+            break;
+        case TouchPhase::Ended:
+            if (travel < onClickLimit) OnClick(target);
+            OnRelease();
+            break;
+        case TouchPhase::Canceled: break;
     }
 }
 
@@ -108,7 +109,8 @@ void LevelBase::Press() {
 
 void LevelBase::Drag() {
     const Vec2 pointer = Input::I().Pointer();
-    pointSpeed = Distance(pointer, std::exchange(lastPointer_, pointer)) / Scene::I().ScreenSize().Length() / Time::kStep;
+    pointSpeed = Distance(pointer, std::exchange(lastPointer_, pointer)) / Scene::I().ScreenSize().Length() /
+                 Time::kStep;
     OnDrag();
 }
 
@@ -127,9 +129,9 @@ void LevelBase::DispatchMotion() {
     if (shakeTest_.IsShake(acceleration) && openShark) SharkDevice();
     if (!cradle) return;
     switch (tiltTest_.Read(acceleration.y)) {
-    case TiltTest::Event::ChangedSide: Cradling(acceleration.y); break;
-    case TiltTest::Event::OnEnd: ResetCradle(acceleration.y); break;
-    case TiltTest::Event::None: break;
+        case TiltTest::Event::ChangedSide: Cradling(acceleration.y); break;
+        case TiltTest::Event::OnEnd: ResetCradle(acceleration.y); break;
+        case TiltTest::Event::None: break;
     }
 }
 

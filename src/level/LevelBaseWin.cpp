@@ -1,9 +1,9 @@
 // What happens when a LevelBase is won.
 
 #include "app/plugins/Shop.h"
-#include "app/prompts/QuestionnaireManager.h"
 #include "app/progress/ProfitManager.h"
 #include "app/progress/UserDataManager.h"
+#include "app/prompts/QuestionnaireManager.h"
 #include "app/services/SDKManager.h"
 #include "framework/panels/UIPanelManager.h"
 #include "level/LevelBase.h"
@@ -27,10 +27,12 @@ constexpr Milestone kMilestones[] = {
 constexpr const char* kAllLevelsToken = "lvlall";
 
 void ReportMilestones(int level) {
-    if (std::ranges::count(kFirebaseLevels, level)) SDKManager::OnEvent_FireBase(fmt::format("Level_end_{}", level));
+    if (std::ranges::count(kFirebaseLevels, level))
+        SDKManager::OnEvent_FireBase(fmt::format("Level_end_{}", level));
     const int videos = ProfitManager::I().GetProfitData().IncentiveCount();
     for (const Milestone& milestone : kMilestones) {
-        if (milestone.level == level && videos >= milestone.videos) SDKManager::AdjustEvent(milestone.token, true);
+        if (milestone.level == level && videos >= milestone.videos)
+            SDKManager::AdjustEvent(milestone.token, true);
     }
     if (level >= LevelManager::I().LevelMax() - 1) SDKManager::AdjustEvent(kAllLevelsToken, true);
 }

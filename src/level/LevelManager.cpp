@@ -7,9 +7,9 @@
 #include "app/text/LanguageManager.h"
 #include "app/ui/UIManager.h"
 #include "engine/assets/Content.h"
-#include "framework/loading/AddressablesUtils.h"
 #include "framework/connector/KestrelConector.h"
 #include "framework/connector/Kestrel_Const.h"
+#include "framework/loading/AddressablesUtils.h"
 #include "level/FirstScreen.h"
 #include "level/LevelBase.h"
 #include "level/help/LevelHelpManager.h"
@@ -29,13 +29,13 @@ LevelType CurrentType() { return UserDataManager::I().GetCurrentType(); }
 
 std::string_view FolderName(LevelType type) {
     switch (type) {
-    case LevelType::xmas: return "Xmas";
-    case LevelType::health: return "Health";
-    case LevelType::game99: return "Game99";
-    case LevelType::fleeOut: return "FleeOut";
-    case LevelType::xmas2020: return "Xmas2020";
-    case LevelType::springFestival: return "SpringFestival";
-    default: return "Normal";
+        case LevelType::xmas: return "Xmas";
+        case LevelType::health: return "Health";
+        case LevelType::game99: return "Game99";
+        case LevelType::fleeOut: return "FleeOut";
+        case LevelType::xmas2020: return "Xmas2020";
+        case LevelType::springFestival: return "SpringFestival";
+        default: return "Normal";
     }
 }
 
@@ -229,9 +229,11 @@ void LevelManager::LevelCompleted(bool skipped) {
 
 void LevelManager::LevelExitEvent(FinishType finish) {
     std::vector<std::string> hints;
-    const int opened = finish == FinishType::Fail ? 0 : UserDataManager::I().GetLvTipsStatus(currentLevelName_);
+    const int opened =
+        finish == FinishType::Fail ? 0 : UserDataManager::I().GetLvTipsStatus(currentLevelName_);
     for (int step = 0; step < opened; ++step) hints.push_back(std::to_string(step));
-    EventManager::DepthLevelExit(currentLevel_, CurrentType(), currentLevelName_, static_cast<int>(finish), hints);
+    EventManager::DepthLevelExit(currentLevel_, CurrentType(), currentLevelName_, static_cast<int>(finish),
+                                 hints);
 }
 
 }  // namespace tricklet

@@ -9,7 +9,9 @@ namespace tricklet {
 
 /// A label of the game's table with its "{0}" filled in.
 std::string GameTextWith(std::string_view key, std::string_view value);
-inline std::string GameTextWith(std::string_view key, int value) { return GameTextWith(key, std::to_string(value)); }
+inline std::string GameTextWith(std::string_view key, int value) {
+    return GameTextWith(key, std::to_string(value));
+}
 
 /// "+ 3"
 std::string RewardText(int tips);

@@ -27,8 +27,9 @@ TEST_F(Analytics, ALevelIsCountedOnceAndTimedEachTime) {
         EventManager::DepthLevelExit(3, LevelType::normal, "7", LV_FINISHTYPE_FAIL);
         EventManager::DepthLevelExit(3, LevelType::normal, "7", LV_FINISHTYPE_NORMAL, {"0"});
     }
-    EXPECT_THAT(LevelEvents(), ElementsAre(HasSubstr("Enter=normal-3-7"), HasSubstr("Wrong"), HasSubstr("hint"),
-                                           HasSubstr("Useitem=normal-3-7-0"), HasSubstr("Wrong")));
+    EXPECT_THAT(LevelEvents(),
+                ElementsAre(HasSubstr("Enter=normal-3-7"), HasSubstr("Wrong"), HasSubstr("hint"),
+                            HasSubstr("Useitem=normal-3-7-0"), HasSubstr("Wrong")));
     const auto start = HasSubstr("progre_start");
     const auto end = HasSubstr("progre_completed time_cost=2 flags=tools");
     EXPECT_THAT(StreamEvents(), ElementsAre(start, end, start, end));
@@ -44,9 +45,10 @@ TEST_F(Analytics, ACasesClockRunsThroughItsStepsWhichAreNotCounted) {
     EventManager::DepthLevelExit(1, "del", "case_2", LV_FINISHTYPE_NORMAL, {}, 30);
     EventManager::DepthLevelEnter(1, "del", "case");
     EventManager::DepthLevelExit(1, "del", "case", LV_FINISHTYPE_NORMAL, {}, 30);
-    EXPECT_THAT(StreamEvents(), ElementsAre(HasSubstr("progre_start"),
-                                            HasSubstr("progre_step_completed time_cost=1 flags=normal step_order=2"),
-                                            HasSubstr("progre_completed time_cost=3")));
+    EXPECT_THAT(StreamEvents(),
+                ElementsAre(HasSubstr("progre_start"),
+                            HasSubstr("progre_step_completed time_cost=1 flags=normal step_order=2"),
+                            HasSubstr("progre_completed time_cost=3")));
     EXPECT_EQ(EventData::I().lvCompletedCount_Detective, 1);
 }
 

@@ -17,7 +17,8 @@ using testing::ElementsAre;
 class Booting : public TestGame {
 protected:
     static void Push(int key, int state, std::string_view payload, std::uint8_t type = Message::TypeString) {
-        MessageListener::I().OnMessageReceived({key, state, type, HostSDK::Bytes(payload.begin(), payload.end())});
+        MessageListener::I().OnMessageReceived(
+            {key, state, type, HostSDK::Bytes(payload.begin(), payload.end())});
     }
 };
 

@@ -12,7 +12,8 @@ TEST_F(Config, RubbishGivesTheDefaultsAndIsAskedForAgain) {
     ConfigManager& config = ConfigManager::I();
     for (const char* rubbish : {"", "{", "[1]", "null", "yes"}) {
         SCOPED_TRACE(rubbish);
-        for (const char* name : {"AdBubbleConfig", "AdGiftPlus", "TipHighLight"}) host->SetRemoteParameter(name, rubbish);
+        for (const char* name : {"AdBubbleConfig", "AdGiftPlus", "TipHighLight"})
+            host->SetRemoteParameter(name, rubbish);
         EXPECT_FALSE(config.GetBubbleConfig());
         EXPECT_FALSE(config.GetCurrentAdGiftConfig());
         EXPECT_EQ(config.GetTipHighLight().level, 10);
@@ -24,8 +25,8 @@ TEST_F(Config, RubbishGivesTheDefaultsAndIsAskedForAgain) {
 }
 
 TEST_F(Config, TheFirstPackThatListsALevelHasItAndABrokenOneSpoilsNoOthers) {
-    host->SetRemoteParameter("AdGiftPlus",
-                             R"({"details":[{"nos":[5],"reward":1},{"reward":2},7,{"nos":[5,6],"reward":3}]})");
+    host->SetRemoteParameter(
+        "AdGiftPlus", R"({"details":[{"nos":[5],"reward":1},{"reward":2},7,{"nos":[5,6],"reward":3}]})");
     const auto& packs = ConfigManager::I().GetCurrentAdGiftConfig().value().levelPckDetailPair;
     ASSERT_EQ(packs.size(), 2);
     EXPECT_EQ(packs.at(5).reward, 1);

@@ -19,13 +19,15 @@ TEST_F(Language, TheFirstStartTakesTheDevicesAndKeepsIt) {
         LanguageManager::I();
         phone.locales = {"de_DE"};
         Restart();
-        EXPECT_EQ(static_cast<int>(LanguageManager::I().CurrentLan()), stored) << testing::PrintToString(locales);
+        EXPECT_EQ(static_cast<int>(LanguageManager::I().CurrentLan()), stored)
+            << testing::PrintToString(locales);
     }
 }
 
 TEST_F(Language, ReadsATable) {
     LanguageManager& manager = LanguageManager::I();
-    manager.ReLoadLanConfig("header^lost\na^one`two^x@y`z^won^extra\n\nlonely\nb^three^ignored\na^again\nc^q^^w");
+    manager.ReLoadLanConfig(
+        "header^lost\na^one`two^x@y`z^won^extra\n\nlonely\nb^three^ignored\na^again\nc^q^^w");
     EXPECT_EQ(GameText("header"), "");
     const LevelInfo& a = manager.GetLevelGuide("a");
     EXPECT_EQ(a.question, "one\ntwo");

@@ -47,7 +47,8 @@ TEST_F(Progress, EachModeSavesUnderItsOwnKeys) {
         const char *current, *tallest, *solved, *reached;
     } modes[] = {
         {LevelType::normal, "CurrentLevel", "TallestLevel", "UnlockLevels", "SkipLevels"},
-        {LevelType::fleeOut, "FleeOutCurrentLevel", "FleeOutTallestLv", "FleeOutUnlockLevels", "FleeOutSkipLevels"},
+        {LevelType::fleeOut, "FleeOutCurrentLevel", "FleeOutTallestLv", "FleeOutUnlockLevels",
+         "FleeOutSkipLevels"},
         {LevelType::spotwise, "SpotwiseCurrentLevel", "SpotwiseTallestLv", nullptr, nullptr},
     };
     for (const auto& mode : modes) {

@@ -10,8 +10,11 @@ namespace {
 using namespace std::chrono_literals;
 
 TEST(Utils, ComparesVersionsAsNumbers) {
-    const std::tuple<const char*, const char*, int> cases[] = {
-        {"2.1.10", "2.1.9", 1}, {"2.1", "2.1.0.0", 0}, {"2.1", "2.1.0.1", -1}, {"", "1", 0}, {"2.x", "2.1", -1}};
+    const std::tuple<const char*, const char*, int> cases[] = {{"2.1.10", "2.1.9", 1},
+                                                               {"2.1", "2.1.0.0", 0},
+                                                               {"2.1", "2.1.0.1", -1},
+                                                               {"", "1", 0},
+                                                               {"2.x", "2.1", -1}};
     for (const auto& [a, b, order] : cases) EXPECT_EQ(Utils::CompareVersion(a, b), order) << a << " " << b;
 }
 

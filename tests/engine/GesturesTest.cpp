@@ -1,5 +1,4 @@
 #include "engine/input/Gestures.h"
-
 #include "support/TestEngine.h"
 
 namespace tricklet {
@@ -12,11 +11,16 @@ protected:
         const Ref<Node> node = Scene::I().Canvas().CreateChild(name);
         node->SetPosition({x, 960});
         const Ref<Gestures> piece = node->Add<Gestures>();
-        const auto note = [this, name](const char* what, float value) { log += fmt::format("{} {} {:g}; ", name, what, value); };
+        const auto note = [this, name](const char* what, float value) {
+            log += fmt::format("{} {} {:g}; ", name, what, value);
+        };
         piece->onStart.Connect(this, [note](const Gesture& g) { note("start", g.position.x); });
         piece->onMove.Connect(this, [note](const Gesture& g) { note("move", g.delta.x); });
-        piece->onEnd.Connect(this, [note](const Gesture& g) { note("end", g.position.x - g.startPosition.x); });
-        piece->onPinch.Connect(this, [this, name](const Gesture& g) { pinches += fmt::format("{} {:g}; ", name, g.twoFingerDistance); });
+        piece->onEnd.Connect(this,
+                             [note](const Gesture& g) { note("end", g.position.x - g.startPosition.x); });
+        piece->onPinch.Connect(this, [this, name](const Gesture& g) {
+            pinches += fmt::format("{} {:g}; ", name, g.twoFingerDistance);
+        });
         return piece;
     }
 

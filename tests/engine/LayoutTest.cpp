@@ -1,7 +1,7 @@
 #include "engine/draw/Graphic.h"
+#include "engine/input/Pointer.h"
 #include "engine/ui/GridLayout.h"
 #include "engine/ui/LinearLayout.h"
-#include "engine/input/Pointer.h"
 #include "support/TestEngine.h"
 
 namespace tricklet {
@@ -32,20 +32,27 @@ std::string Boxes(Ref<Node> group) {
 TEST(Layout, GroupsPlaceTheirChildren) {
     const std::pair<std::string, std::string> cases[] = {
         {R"("HorizontalLayout": 20)", "40,125 100x50 | 160,100 200x100"},
-        {R"("HorizontalLayout": {"align": "top-left", "padding": [5, 0, 0, 10]})", "5,10 100x50 | 105,10 200x100"},
-        {R"("HorizontalLayout": {"align": "bottom-right", "reverse": true})", "300,250 100x50 | 100,200 200x100"},
+        {R"("HorizontalLayout": {"align": "top-left", "padding": [5, 0, 0, 10]})",
+         "5,10 100x50 | 105,10 200x100"},
+        {R"("HorizontalLayout": {"align": "bottom-right", "reverse": true})",
+         "300,250 100x50 | 100,200 200x100"},
         {R"("HorizontalLayout": {"expand": "both"})", "25,125 100x50 | 175,100 200x100"},
         {R"("HorizontalLayout": {"expand": "both", "control": "both"})", "0,0 150x300 | 150,0 250x300"},
         {R"("HorizontalLayout": {"control": "width", "spacing": 250})", "0,125 50x50 | 300,100 100x100"},
         {R"("VerticalLayout": {"align": "top", "spacing": 10})", "150,0 100x50 | 100,60 200x100"},
-        {R"("VerticalLayout": {"control": "width", "expand": "width", "padding": 20})", "20,75 360x50 | 20,125 360x100"},
-        {R"("GridLayout": {"cell": [190, 80], "spacing": 20, "align": "top-left"})", "0,0 190x80 | 210,0 190x80"},
-        {R"("GridLayout": {"cell": [190, 80], "spacing": 30, "align": "top-left"})", "0,0 190x80 | 0,110 190x80"},
-        {R"("GridLayout": {"cell": 100, "columns": 3, "reverse": true})", "200,100 100x100 | 100,100 100x100"},
+        {R"("VerticalLayout": {"control": "width", "expand": "width", "padding": 20})",
+         "20,75 360x50 | 20,125 360x100"},
+        {R"("GridLayout": {"cell": [190, 80], "spacing": 20, "align": "top-left"})",
+         "0,0 190x80 | 210,0 190x80"},
+        {R"("GridLayout": {"cell": [190, 80], "spacing": 30, "align": "top-left"})",
+         "0,0 190x80 | 0,110 190x80"},
+        {R"("GridLayout": {"cell": 100, "columns": 3, "reverse": true})",
+         "200,100 100x100 | 100,100 100x100"},
     };
     TestEngine engine;
     for (const auto& [group, boxes] : cases) {
-        const Ref<Node> node = engine.Build(R"({"size": [400, 300], "pivot": [0, 1], )" + group + R"(, "children": [
+        const Ref<Node> node =
+            engine.Build(R"({"size": [400, 300], "pivot": [0, 1], )" + group + R"(, "children": [
             {"size": [100, 50], "pivot": [1, 0]}, {"active": false}, {"size": [200, 100], "anchor": "top"}]})");
         engine.Step();
         EXPECT_EQ(Boxes(node), boxes) << group;
@@ -54,7 +61,8 @@ TEST(Layout, GroupsPlaceTheirChildren) {
 
 TEST(Layout, ElementsOverrideWhatTheirNodesAskFor) {
     TestEngine engine;
-    const Ref<Node> row = engine.Build(R"({"size": [400, 100], "HorizontalLayout": {"control": "both"}, "children": [
+    const Ref<Node> row =
+        engine.Build(R"({"size": [400, 100], "HorizontalLayout": {"control": "both"}, "children": [
         {"LayoutElement": {"width": 60, "height": 20}},
         {"LayoutElement": {"ignore": true}},
         {"LayoutElement": {"width": 0, "flexible": true}}]})");
@@ -81,7 +89,8 @@ TEST(Layout, NestedFittersSettleInOneStepAndFollowTheWidth) {
 
 TEST(Layout, RebuildsOnlyWhenSomethingThatCountsHasChanged) {
     TestEngine engine;
-    const Ref<Node> row = engine.Build(R"({"HorizontalLayout": {}, "children": [{"hit": true}, {"hit": true}]})");
+    const Ref<Node> row =
+        engine.Build(R"({"HorizontalLayout": {}, "children": [{"hit": true}, {"hit": true}]})");
     const Ref<Node> first = row->Child(0), second = row->Child(1);
     EXPECT_EQ(Raycast(row->Position() + Vec2{90, 0}), std::vector{second}) << "a raycast lays out first";
 

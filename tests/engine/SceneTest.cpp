@@ -109,7 +109,8 @@ TEST(Routines, NestAndWaitWholeSteps) {
 TEST(Ownership, NothingRunsOnceItsOwnerIsDestroyedOrHidden) {
     std::string entries;
     TestEngine game;
-    const auto destroyed = game.Build("{}")->Add<Diary>(entries), hidden = game.Build("{}")->Add<Diary>(entries);
+    const auto destroyed = game.Build("{}")->Add<Diary>(entries),
+               hidden = game.Build("{}")->Add<Diary>(entries);
     int calls = 0;
     Signal<> signal;
     signal.Connect(destroyed, [&] { ++calls; });

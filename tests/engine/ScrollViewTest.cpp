@@ -1,6 +1,5 @@
-#include "engine/ui/ScrollView.h"
-
 #include "engine/ui/Button.h"
+#include "engine/ui/ScrollView.h"
 #include "support/TestEngine.h"
 
 namespace tricklet {
@@ -34,7 +33,8 @@ protected:
         {"name": "content", "anchor": "top", "pivot": "top", "size": 600, "SizeFitter": "height",
          "VerticalLayout": {}, "children": [
             {"size": 600, "Button": {}}, {"size": 600, "Button": {}}, {"size": 600, "Button": {}},
-            {"size": 600, "Button": {}}, {"size": 600, "Button": {}}]}]})")->Get<ScrollView>();
+            {"size": 600, "Button": {}}, {"size": 600, "Button": {}}]}]})")
+                                     ->Get<ScrollView>();
     const Ref<Node> content = view->Content();
     int clicks = 0;
     float reported = -1;
@@ -106,7 +106,8 @@ TEST_F(ScrollViewTest, TheWheelScrollsWhatIsUnderTheMouseUpToTheEdges) {
 TEST_F(ScrollViewTest, ARigidSidewaysViewStopsDeadAtItsEnd) {
     const Ref<Node> strip = Build(R"({"size": 600,
         "ScrollView": {"content": "strip", "horizontal": true, "vertical": false, "elastic": false},
-        "children": [{"name": "strip", "anchor": "left", "pivot": "left", "size": [900, 2000]}]})")->Child(0);
+        "children": [{"name": "strip", "anchor": "left", "pivot": "left", "size": [900, 2000]}]})")
+                                ->Child(0);
     Drag(middle, middle + Vec2{-200, 100});
     for (int i = 0; i < 60; ++i, Step()) ASSERT_GE(strip->AnchoredPosition().x, -300.01f);
     EXPECT_LT(Distance(strip->AnchoredPosition(), {-300, 0}), 0.02f);

@@ -1,9 +1,8 @@
-#include "engine/Store.h"
+#include <csignal>
 
 #include <sys/resource.h>
 
-#include <csignal>
-
+#include "engine/Store.h"
 #include "support/TestEngine.h"
 
 namespace tricklet {

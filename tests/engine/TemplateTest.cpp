@@ -17,7 +17,9 @@ struct Gadget : Component {
     Template spare;
 
     void Bind(Fields& f) override {
-        f("count", count)("part", part)("buttons", buttons)("spare", spare).Handler("Ring", [this] { ++rings; });
+        f("count", count)("part", part)("buttons", buttons)("spare", spare).Handler("Ring", [this] {
+            ++rings;
+        });
     }
 };
 TRICKLET_COMPONENT(Gadget);

@@ -69,7 +69,8 @@ TEST_F(Gestures, ALimitedPieceStopsAtTheScreensSideAndUnderTheTopBar) {
 TEST_F(Gestures, StrokesAndFlicksReportEachTurnOnce) {
     EXPECT_EQ(Stroke({{5, 0}, {-5, 0}, {5, 0}}), "");
     EXPECT_EQ(Stroke({{6, 0}, {6, 0}, {-6, 0}, {6, 0}}), "right left right");
-    EXPECT_EQ(Stroke({{11, 0}, {-12, 0}}), "right left fast") << "0.3 diagonals a second is 11.01 pixels a step";
+    EXPECT_EQ(Stroke({{11, 0}, {-12, 0}}), "right left fast")
+        << "0.3 diagonals a second is 11.01 pixels a step";
     EXPECT_EQ(Stroke({{-50, 0}, {-51, 0}, {-60, 0}, {60, 0}}), "left fast flickLR flickLR right fast");
     EXPECT_EQ(Stroke({{0, 51}, {0, 60}, {0, -51}}), "flickUD flickUD");
 }

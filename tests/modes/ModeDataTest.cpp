@@ -9,8 +9,8 @@ namespace {
 
 TEST(ModeData, SomeStoresGetAShorterOrder) {
     const std::tuple<ModeConfig, const char*, int> cases[] = {
-        {FoolConfig(), "", 15}, {FoolConfig(), "tiktok", 13}, {FoolConfig(), "TikTok", 15}, {FoolConfig(), "mmy", 15},
-        {MomConfig(), "mmy", 14}, {StormConfig(), "tiktok", 16}};
+        {FoolConfig(), "", 15},    {FoolConfig(), "tiktok", 13}, {FoolConfig(), "TikTok", 15},
+        {FoolConfig(), "mmy", 15}, {MomConfig(), "mmy", 14},     {StormConfig(), "tiktok", 16}};
     for (const auto& [config, platform, count] : cases) {
         BuildConfig build(config);
         build.InitData(platform);
@@ -34,10 +34,11 @@ TEST(ModeData, AdvertsWithNoCellOfTheirOwnAreDropped) {
 TEST(ModeData, TextsFollowTheLanguageAndFallBackToEnglish) {
     const TestEngine engine;
     Module fool(FoolConfig());
-    const std::pair<std::string_view, const char*> cases[] = {{Lang::FromHostName("Malay"), "Hari April Fool"},
-                                                              {Lang::FromHostName("ChineseTraditional"), "愚人節"},
-                                                              {Lang::FromHostName("Chinese"), "April Fools' Day"},
-                                                              {"zh-hant", "April Fools' Day"}};
+    const std::pair<std::string_view, const char*> cases[] = {
+        {Lang::FromHostName("Malay"), "Hari April Fool"},
+        {Lang::FromHostName("ChineseTraditional"), "愚人節"},
+        {Lang::FromHostName("Chinese"), "April Fools' Day"},
+        {"zh-hant", "April Fools' Day"}};
     for (const auto& [code, title] : cases) {
         fool.build.curLang = code;
         EXPECT_EQ(fool.texts.GetText("ui_home_title"), title);
@@ -51,7 +52,8 @@ TEST(ModeData, EveryFoolTextIsWrittenInEveryLanguage) {
         if (!address.ends_with("mode-texts.json")) continue;
         const auto source = nlohmann::json::parse(Content::Read(address));
         for (const auto& [key, texts] : source.items()) {
-            for (const Lang& lang : Lang::kAll) EXPECT_TRUE(texts.contains(lang.code)) << address << ": " << key << " in " << lang.code;
+            for (const Lang& lang : Lang::kAll)
+                EXPECT_TRUE(texts.contains(lang.code)) << address << ": " << key << " in " << lang.code;
         }
     }
 }

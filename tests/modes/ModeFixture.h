@@ -17,7 +17,8 @@ protected:
     struct Spy : Object, Kestrel::IMessageCall {
         void OnMessageReceived(int id, const Kestrel::Args& objs) override {
             if (id == Kestrel_Const::DEPTH_LEVEL_EXIT) {
-                heard.push_back(fmt::format("exit {} {}{}", objs.Get<std::string>(2), objs.Get<int>(3), objs[4].HasValue() ? " hinted" : ""));
+                heard.push_back(fmt::format("exit {} {}{}", objs.Get<std::string>(2), objs.Get<int>(3),
+                                            objs[4].HasValue() ? " hinted" : ""));
             } else if (id == Kestrel_Const::TIPS_CHANGE) {
                 heard.push_back(fmt::format("tips {:+}", objs.Get<int>(0)));
             } else if (id == Kestrel_Const::TIP_REPORT || id == Kestrel_Const::THEME_COMPLETED) {
@@ -56,7 +57,12 @@ protected:
     }
 
     static ModeConfig ProbeConfig() {
-        return {.type = "casino", .FLAG = "probe", .folder = "Assets/Probe", .ResList = {5, 6, 7}, .jigsaws = {7}, .firstLanguage = "en"};
+        return {.type = "casino",
+                .FLAG = "probe",
+                .folder = "Assets/Probe",
+                .ResList = {5, 6, 7},
+                .jigsaws = {7},
+                .firstLanguage = "en"};
     }
 
     /// Boots, and shows a mode's home list in front of everything.

@@ -50,7 +50,8 @@ TEST_F(ModeScreensTest, ReportsHowEachTryEnded) {
     PressAndWait("skipBtn");
     PressAndWait("nextBtn");
     PressAndWait("listBtn");
-    EXPECT_EQ(Heard(), (Lines{"exit lv5 5", "exit lv5 6", "tips -1", "probe_lv5", "exit lv5 1 hinted", "tips -2", "exit lv6 4", "exit lv7 2"}));
+    EXPECT_EQ(Heard(), (Lines{"exit lv5 5", "exit lv5 6", "tips -1", "probe_lv5", "exit lv5 1 hinted",
+                              "tips -2", "exit lv6 4", "exit lv7 2"}));
     EXPECT_EQ(mode->prefs.GetCurLevel(), 2);
 }
 
@@ -148,13 +149,16 @@ TEST_F(ModeScreensTest, ATabListAlternatesItsCardsAndGreysTheLockedOnes) {
         "TabHomeList": {"page": "page", "listObj": "cards", "gameObj": "game", "items": ["left", "right"]},
         "set": {"header": null}})");
     for (const std::string side : {"left", "right"}) {
-        Add("item/" + side, R"({"tag": ")" + side + R"(", "children": [{"name": "picture", "Image": {}}, {"name": "mark"}],
+        Add("item/" + side,
+            R"({"tag": ")" + side + R"(", "children": [{"name": "picture", "Image": {}}, {"name": "mark"}],
             "HomeItemPicture": {"img": "picture", "qeObj": "mark", "rightObj": "mark", "lockObj": "mark"}})");
     }
     for (const int number : {5, 6, 7}) {
-        engine->AddContent(fmt::format("Assets/Probe/Textures/list/{}.svg", number), Content::Read("UI/tick.svg"));
+        engine->AddContent(fmt::format("Assets/Probe/Textures/list/{}.svg", number),
+                           Content::Read("UI/tick.svg"));
     }
-    AddOverDialog("CaseOverDialog", R"("logoRect": "logo", "rateRect": "rate", "lockRect": "rate", "openRect": "rate",
+    AddOverDialog("CaseOverDialog",
+                  R"("logoRect": "logo", "rateRect": "rate", "lockRect": "rate", "openRect": "rate",
         "lockGuideText": "rate", "openNameText": "rate", "rateText": "rate", "fillImg": "logo", "goNormalBtn": "logo")",
                   R"({"name": "logo", "Image": {}, "Button": {}}, {"name": "rate", "Text": {}})");
     Enter(0);

@@ -20,7 +20,9 @@ protected:
         ASSERT_TRUE(node && node->IsActive()) << path;
         engine->Tap(node->Position());
     }
-    static bool IsShown(std::string_view panel) { return Panels().Find(panel) && Panels().Find(panel)->IsShown(); }
+    static bool IsShown(std::string_view panel) {
+        return Panels().Find(panel) && Panels().Find(panel)->IsShown();
+    }
     static std::string TextOf(Ref<Component> cell, std::string_view name) {
         return cell->GetNode().Find(name)->Get<Text>()->PlainText();
     }
@@ -64,7 +66,8 @@ TEST_F(ShopTest, AnOfferPaysUntilItsTimeIsUp) {
 
 TEST_F(ShopTest, LadderPopUpsCarryOnExactlyOnce) {
     Boot();
-    for (const auto& [panel, button] : {std::pair{"TaskPopPanel", "get"}, {"TaskPopPanel", "close"}, {"RankPopPanel", "ok"}}) {
+    for (const auto& [panel, button] :
+         {std::pair{"TaskPopPanel", "get"}, {"TaskPopPanel", "close"}, {"RankPopPanel", "ok"}}) {
         int calls = 0;
         Panels().ShowPanel(panel, {Callback<>(&Scene::I().Canvas(), [&] { ++calls; })});
         Tap(fmt::format("{}/{}", panel, button));

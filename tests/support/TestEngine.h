@@ -49,7 +49,9 @@ public:
 
     std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
     /// Adds a content file for this test only.
-    void AddContent(const std::string& address, std::string_view bytes) const { content_.Write(address, bytes); }
+    void AddContent(const std::string& address, std::string_view bytes) const {
+        content_.Write(address, bytes);
+    }
     /// Builds a template on the canvas.
     static Ref<Node> Build(std::string_view json) {
         return Template::Parse(json, "test.prefab").Instantiate(&Scene::I().Canvas());
@@ -75,7 +77,8 @@ public:
     void Tap(Vec2 point) { Drag(point, point, 0); }
     void Drag(Vec2 from, Vec2 to, int steps = 10) {
         Down(from);
-        for (int i = 1; i <= steps; ++i) Move(Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
+        for (int i = 1; i <= steps; ++i)
+            Move(Lerp(from, to, static_cast<float>(i) / static_cast<float>(steps)));
         Up();
         Step();
     }

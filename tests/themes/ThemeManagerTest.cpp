@@ -1,9 +1,8 @@
-#include "themes/ThemeManager.h"
-
 #include "app/MainSubType.h"
 #include "app/progress/ProfitManager.h"
 #include "app/progress/UserDataManager.h"
 #include "support/TestGame.h"
+#include "themes/ThemeManager.h"
 #include "themes/modules/ExThemeSceneManager.h"
 #include "themes/panels/ThemeOption.h"
 
@@ -34,13 +33,17 @@ protected:
 };
 
 TEST_F(Themes, ChoosesBetweenCachedRemoteAndBuiltInConfigurations) {
-    const auto config = [](std::string version) { return version.empty() ? "" : R"({"version": ")" + version + "\"}"; };
+    const auto config = [](std::string version) {
+        return version.empty() ? "" : R"({"version": ")" + version + "\"}";
+    };
     const struct {
         std::string cached, remote, chosen, cachedAfter;
     } cases[] = {
-        {"", "", "1.0", ""},        {"", "1.0.0", "1.0.0", "1.0.0"}, {"", "0.9", "1.0", ""},
-        {"", "2.x", "1.0", ""},     {"2", "3", "2", "2"},            {"0.5", "", "0.5", "0.5"},
-        {"0.5", "3", "3", "3"},     {"0.5", "0.6", "1.0", "0.5"},    {"new", "", "1.0", "new"},
+        {"", "", "1.0", ""},       {"", "1.0.0", "1.0.0", "1.0.0"},
+        {"", "0.9", "1.0", ""},    {"", "2.x", "1.0", ""},
+        {"2", "3", "2", "2"},      {"0.5", "", "0.5", "0.5"},
+        {"0.5", "3", "3", "3"},    {"0.5", "0.6", "1.0", "0.5"},
+        {"new", "", "1.0", "new"},
     };
     Boot();
     for (const auto& each : cases) {
@@ -54,7 +57,8 @@ TEST_F(Themes, ChoosesBetweenCachedRemoteAndBuiltInConfigurations) {
 }
 
 TEST_F(Themes, OffersOnlyKnownThemesThatHaveLevelsInThisRegion) {
-    BootWith(R"({"name": "xmas", "sort": 2, "reward": 1}, {"name": "xmas", "reward": 7}, {"sort": 1}, {"name": "moon"},
+    BootWith(
+        R"({"name": "xmas", "sort": 2, "reward": 1}, {"name": "xmas", "reward": 7}, {"sort": 1}, {"name": "moon"},
                 {"name": "storm", "sort": 1}, {"name": "fleeOut"}, {"name": "casino"}, {"name": "health", "ignored": ["US"]})");
     EXPECT_THAT(Listed(), ElementsAre("storm", "xmas"));
     EXPECT_EQ(ThemeManager::I().GetThemeItemWithName("xmas")->reward, 1);

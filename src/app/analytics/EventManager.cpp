@@ -43,7 +43,9 @@ bool FirstTime(const std::string& storeKey) {
     return true;
 }
 
-void LevelEvent(const std::string& key, const std::string& value) { SDKManager::OnEvent_UMeng("qz_Level", key, value); }
+void LevelEvent(const std::string& key, const std::string& value) {
+    SDKManager::OnEvent_UMeng("qz_Level", key, value);
+}
 
 void DetectiveEvent(const std::string& key, const std::string& value) {
     SDKManager::OnEvent_UMeng("qz_decetive", key, value);
@@ -99,9 +101,10 @@ void ReportTimeSpent(const Level& level, int finish) {
     const auto entry = EntryTimes::I().extract(level.Id());
     if (!entry) return;
 
-    std::vector<ValueNativeData> event{{"event_name", TimingEventName(finish, level.IsStep())},
-                                       {"time_cost", static_cast<int>((Device::I().Now() - entry.mapped()) / 1s)},
-                                       {"flags", TimingFlags(finish)}};
+    std::vector<ValueNativeData> event{
+        {"event_name", TimingEventName(finish, level.IsStep())},
+        {"time_cost", static_cast<int>((Device::I().Now() - entry.mapped()) / 1s)},
+        {"flags", TimingFlags(finish)}};
     if (level.IsStep()) {
         event.emplace_back("step_order", ParseInt(level.key.substr(level.key.rfind('_') + 1)).value_or(0));
     }

@@ -102,8 +102,9 @@ void EventTimmer(LevelType mode, bool atStart) {
     }
     if (seconds >= kShortestReportedSeconds) {
         const int amount = static_cast<int>(std::min<double>(seconds, std::numeric_limits<int>::max()));
-        SDKManager::OnEventPX_Array(
-            {{"event_name", "counting"}, {"target_key", std::string(InfoOf(mode).timeKey)}, {"amount", amount}});
+        SDKManager::OnEventPX_Array({{"event_name", "counting"},
+                                     {"target_key", std::string(InfoOf(mode).timeKey)},
+                                     {"amount", amount}});
     }
     Store::I().Delete(key);
     TimmerRemove(mode);

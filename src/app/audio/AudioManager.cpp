@@ -115,7 +115,8 @@ void ClapRingDown() {
     players.clapFade.Kill();
     // From where it is, so that a second call can't bring faded applause back.
     const auto setVolume = [&players](float volume) { players.clap.SetVolume(volume); };
-    players.clapFade = players.AnimateValue(players.clap.Volume(), 0, kClapFadeSeconds, setVolume).SetEase(Ease::Linear);
+    players.clapFade =
+        players.AnimateValue(players.clap.Volume(), 0, kClapFadeSeconds, setVolume).SetEase(Ease::Linear);
 }
 
 bool CanMusic() { return SettingData::Bgm(); }

@@ -43,7 +43,8 @@ void Managers::StartPlayerData() {
 }
 
 void Managers::StartServices() {
-    StartInOrder<LanguageManager, LevelManager, IThemeManager, IBubbleManager, ITaskManager, ResultCtrlManager>();
+    StartInOrder<LanguageManager, LevelManager, IThemeManager, IBubbleManager, ITaskManager,
+                 ResultCtrlManager>();
 }
 
 void Managers::StartConfiguration() { StartInOrder<ConfigManager, LevelHelpManager>(); }

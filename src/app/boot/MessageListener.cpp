@@ -28,8 +28,9 @@ std::optional<std::string> TextOf(const Message& message) {
 }  // namespace
 
 void MessageListener::Init() {
-    for (const int key : {NativeKey::kVolumeKey, NativeKey::kListAds, NativeKey::kListAdClicked, NativeKey::kStartReply,
-                          NativeKey::kScreenTimeResult, NativeKey::kScreenTimeAttention}) {
+    for (const int key :
+         {NativeKey::kVolumeKey, NativeKey::kListAds, NativeKey::kListAdClicked, NativeKey::kStartReply,
+          NativeKey::kScreenTimeResult, NativeKey::kScreenTimeAttention}) {
         HostSDK::MessageFlow::Register(key, this, HostSDK::Schedulers::MainNet());
     }
     StartRoutine(Dequeue());
@@ -51,9 +52,9 @@ void MessageListener::HandleOldest() {
     const bool started = boot && boot->HasGameStarted();
     Guarded([&] {
         switch (message.Key) {
-            case NativeKey::kVolumeKey: 
-if (const auto text = TextOf(message)) SDKManager::LevelTools(*text);
- break;
+            case NativeKey::kVolumeKey:
+                if (const auto text = TextOf(message)) SDKManager::LevelTools(*text);
+                break;
             case NativeKey::kStartReply:
                 if (boot && !started) HandleStartReply(message);
                 break;

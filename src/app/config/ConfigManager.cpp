@@ -68,7 +68,8 @@ TipHighLightConfig ConfigManager::GetTipHighLight() {
 void ConfigManager::InitAdConfig() {
     auto config = ReadRemote<AdInfoConfig>("featured");
     if (!config || !config->isOpen) return;
-    std::erase_if(config->AdInfos, [](const AdInfoModel& app) { return SDKManager::CheckAppInstall(app.pck); });
+    std::erase_if(config->AdInfos,
+                  [](const AdInfoModel& app) { return SDKManager::CheckAppInstall(app.pck); });
     initAdInfoCall_(*config);
 }
 

@@ -38,7 +38,9 @@ std::string TextAt(const Args& args, int index) { return args.Find<std::string>(
 int LevelNumber(const Args& args) { return args.Get<int>(0) + 1; }
 
 void ShowHome(MainSubType tab) { Panels().ShowPanel("MainPanel", {tab}); }
-void ReportLeaving(LevelType mode) { SDKManager::OnEvent_Depth_LevelType(kModeLeft, std::string(NameOf(mode))); }
+void ReportLeaving(LevelType mode) {
+    SDKManager::OnEvent_Depth_LevelType(kModeLeft, std::string(NameOf(mode)));
+}
 
 void EnterGame(const Args& args) {
     Panels().Notification("MainPanel", MainNotice::Hide, {false});
@@ -100,7 +102,8 @@ void EarnHearts(const Args& args) {
 
 void ShowToast(int subType, std::string text) {
     AudioManager::PlayAddKey();
-    const TipMessage toast{subType != 0 ? TipType::UpdateKey : TipType::Message, std::move(text), subType, {}};
+    const TipMessage toast{
+        subType != 0 ? TipType::UpdateKey : TipType::Message, std::move(text), subType, {}};
     Panels().ShowPanel("TipsPanel", {toast});
 }
 
@@ -132,10 +135,13 @@ void React(int messageID, const Args& args) {
 
         case DEPTH_PANEL_SHOW: return SDKManager::OnEvent_Depth_PanelShow(TextAt(args, 0), args.Get<int>(1));
         case DEPTH_PANEL_HIDE: return SDKManager::OnEvent_Depth_PanelHide(TextAt(args, 0), args.Get<int>(1));
-        case DEPTH_LEVEL_ENTER: return EventManager::DepthLevelEnter(LevelNumber(args), TextAt(args, 1), TextAt(args, 2));
+        case DEPTH_LEVEL_ENTER:
+            return EventManager::DepthLevelEnter(LevelNumber(args), TextAt(args, 1), TextAt(args, 2));
         case DEPTH_LEVEL_EXIT: return ExitLevel(args);
-        case DEPTH_INCENTIVE_AD_SHOW: return SDKManager::OnEvent_Depth_IncentiveAD(kOfferShown, TextAt(args, 0));
-        case DEPTH_INCENTIVE_AD_CLICK: return SDKManager::OnEvent_Depth_IncentiveAD(kOfferClicked, TextAt(args, 0));
+        case DEPTH_INCENTIVE_AD_SHOW:
+            return SDKManager::OnEvent_Depth_IncentiveAD(kOfferShown, TextAt(args, 0));
+        case DEPTH_INCENTIVE_AD_CLICK:
+            return SDKManager::OnEvent_Depth_IncentiveAD(kOfferClicked, TextAt(args, 0));
         case DETECTIVE_HEART: return EarnHearts(args);
 
         case LOADING_SHOW: return UIManager::I().ShowLoading();

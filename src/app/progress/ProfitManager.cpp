@@ -66,7 +66,8 @@ void ProfitManager::ShowAmount(int amount, Callback<> then) {
         UIManager::I().RefreshTips();
         then();
     };
-    const TipMessage toast{TipType::UpdateKey, fmt::format("{}{}", gain ? "+" : "", amount), 0, {this, refresh}};
+    const TipMessage toast{
+        TipType::UpdateKey, fmt::format("{}{}", gain ? "+" : "", amount), 0, {this, refresh}};
     UIPanelManager::I().ShowPanel("TipsPanel", {toast});
 }
 

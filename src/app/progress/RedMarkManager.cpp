@@ -16,7 +16,9 @@ void RedMarkData::Bind(Kestrel::JsonFields& f) {
     f("spotwise", spotwise)("springFestival", springFestival);
 }
 
-void RedMarkManager::Init() { data_ = Kestrel::FileUtils::ReadData<RedMarkData>(kStoreKey).value_or(RedMarkData()); }
+void RedMarkManager::Init() {
+    data_ = Kestrel::FileUtils::ReadData<RedMarkData>(kStoreKey).value_or(RedMarkData());
+}
 
 void RedMarkManager::SaveData() const { Kestrel::FileUtils::SaveData(kStoreKey, data_); }
 

@@ -32,7 +32,8 @@ std::string TallestKey(LevelType type) {
 constexpr std::array kTrailStates{LevelState::Unlock, LevelState::Skip, LevelState::Lock};
 
 int TrailStatusOf(LevelState state) {
-    return std::min<int>(std::ranges::find(kTrailStates, state) - kTrailStates.begin() + 1, kTrailStates.size());
+    return std::min<int>(std::ranges::find(kTrailStates, state) - kTrailStates.begin() + 1,
+                         kTrailStates.size());
 }
 
 std::vector<int> LoadLevels(const std::string& key) {
@@ -108,7 +109,9 @@ void UserData::SetCurLevelType(LevelType type) {
     AudioManager::ChangeBgm(type);
 }
 
-int UserData::CurLevel(LevelType type) const { return Of(modes_.contains(type) ? type : LevelType::normal).current; }
+int UserData::CurLevel(LevelType type) const {
+    return Of(modes_.contains(type) ? type : LevelType::normal).current;
+}
 
 void UserData::SetCurLevel(LevelType type, int level) {
     if (!modes_.contains(type)) return;

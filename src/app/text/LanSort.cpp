@@ -4,6 +4,8 @@
 
 namespace tricklet {
 
-void LanSort::Bind(Kestrel::JsonFields& f) { f("norSort", norSort)("trails", trails)("themes", themes)("sale", sale); }
+void LanSort::Bind(Kestrel::JsonFields& f) {
+    f("norSort", norSort)("trails", trails)("themes", themes)("sale", sale);
+}
 
 }  // namespace tricklet

@@ -17,7 +17,8 @@ TRICKLET_COMPONENT(LoadingPanel);
 
 void LoadingPanel::Bind(Fields& f) {
     UIPanelBase::Bind(f);
-    f("processText", processText)("topBgRect", topBgRect)("botBgRect", botBgRect)("bar", bar)("picture", picture);
+    f("processText", processText)("topBgRect", topBgRect)("botBgRect", botBgRect)("bar", bar)("picture",
+                                                                                              picture);
 }
 
 void LoadingPanel::InitLayout() {

@@ -21,12 +21,15 @@ void MessageCell::UpdateValue(const std::string& text) {
     thisRect->SetHeight(std::max(thisRect->Size().y, messageText->PreferredSize().y + off));
 }
 
-void MessageCell::BeginAnimation(Vec2 startPos, EndCall call, float showTime, float displayTime, float hideTime) {
+void MessageCell::BeginAnimation(Vec2 startPos, EndCall call, float showTime, float displayTime,
+                                 float hideTime) {
     SetPosition(startPos);
     StartRoutine(PlayShowAnimation(std::move(call), showTime, displayTime, hideTime));
 }
 
-void MessageCell::BeginHideAnimation(EndCall call, float time) { StartRoutine(PlayHideAnimation(std::move(call), time)); }
+void MessageCell::BeginHideAnimation(EndCall call, float time) {
+    StartRoutine(PlayHideAnimation(std::move(call), time));
+}
 
 Routine MessageCell::PlayShowAnimation(EndCall call, float showTime, float displayTime, float hideTime) {
     for (float t = 0; t <= showTime; t += Time::kStep) {

@@ -64,7 +64,8 @@ void UIManager::CloseLoading() {
 }
 
 void UIManager::RefreshTips() const {
-    for (const char* panel : {"PlayPanel", "ShopPanel", "CheckInPanel"}) UIPanelManager::I().Notification(panel, kRefreshTips);
+    for (const char* panel : {"PlayPanel", "ShopPanel", "CheckInPanel"})
+        UIPanelManager::I().Notification(panel, kRefreshTips);
 }
 
 }  // namespace tricklet

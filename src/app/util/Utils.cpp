@@ -30,7 +30,9 @@ void Vibrate() {
 int CompareVersion(std::string_view v1, std::string_view v2) {
     if (v1.empty() || v2.empty()) return 0;
     const auto first = Split(v1, '.'), second = Split(v2, '.');
-    const auto partOf = [](const auto& parts, std::size_t i) { return i < parts.size() ? ParseInt(parts[i]).value_or(0) : 0; };
+    const auto partOf = [](const auto& parts, std::size_t i) {
+        return i < parts.size() ? ParseInt(parts[i]).value_or(0) : 0;
+    };
     for (std::size_t i = 0; i < std::max(first.size(), second.size()); ++i) {
         const int a = partOf(first, i), b = partOf(second, i);
         if (a != b) return a > b ? 1 : -1;
@@ -55,7 +57,9 @@ float HandleSelfFittingAlongAxis(int axis, Ref<Node> node) {
     return axis == 0 ? Layouts::PreferredWidth(*node) : Layouts::PreferredHeight(*node);
 }
 
-void GetAdImageWithUrl(std::string url, Callback<Sprite> actionT) { DownloadSprite(std::move(url), std::move(actionT)); }
+void GetAdImageWithUrl(std::string url, Callback<Sprite> actionT) {
+    DownloadSprite(std::move(url), std::move(actionT));
+}
 
 Ref<Node> ButtonAt(std::optional<Vec2> screenPoint) {
     for (const Ref<Node> node : Raycast(screenPoint.value_or(Input::I().Pointer()))) {

@@ -91,7 +91,8 @@ private:
         SkipSpace();
         if (!rest_.starts_with('"')) Fail("expected a text in quotes");
         std::size_t end = 1;
-        while (end < rest_.size() && rest_[end] != '"' && rest_[end] != '\n') end += rest_[end] == '\\' ? 2 : 1;
+        while (end < rest_.size() && rest_[end] != '"' && rest_[end] != '\n')
+            end += rest_[end] == '\\' ? 2 : 1;
         if (end >= rest_.size() || rest_[end] != '"') Fail("a text is not closed");
         const std::string_view quoted = rest_.substr(0, end + 1);
         rest_.remove_prefix(quoted.size());
@@ -129,7 +130,9 @@ const Document* Document::Find(std::string_view key) const {
     return nullptr;
 }
 
-Document* Document::Find(std::string_view key) { return const_cast<Document*>(std::as_const(*this).Find(key)); }
+Document* Document::Find(std::string_view key) {
+    return const_cast<Document*>(std::as_const(*this).Find(key));
+}
 
 void Document::Fail(std::string_view why) const { throw Error("{}:{}: {}", *file, line, why); }
 

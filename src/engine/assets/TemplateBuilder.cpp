@@ -8,9 +8,10 @@ namespace tricklet {
 
 namespace {
 
-constexpr std::string_view kNodeKeys[] = {
-    "name",    "id",    "at",       "size",   "width",   "height", "anchor", "pivot", "anchorMin", "anchorMax",
-    "stretch", "scale", "rotation", "active", "opacity", "hit",    "tag",    "layer", "children"};
+constexpr std::string_view kNodeKeys[] = {"name",    "id",     "at",       "size",      "width",
+                                          "height",  "anchor", "pivot",    "anchorMin", "anchorMax",
+                                          "stretch", "scale",  "rotation", "active",    "opacity",
+                                          "hit",     "tag",    "layer",    "children"};
 
 template <class T>
 std::optional<T> Given(const Document& node, std::string_view key) {
@@ -82,7 +83,8 @@ void TemplateBuilder::Make(Node& node, const Document& source) {
         }
     }
     if (const Document* children = source.Find("children")) {
-        for (const Document& child : std::get<Document::Array>(children->value)) Make(*node.CreateChild(""), child);
+        for (const Document& child : std::get<Document::Array>(children->value))
+            Make(*node.CreateChild(""), child);
     }
 }
 

@@ -17,7 +17,9 @@ void Bitmap::MakeGrey() {
 
 std::uint32_t ToPixel(Color color) {
     const float alpha = Clamp01(color.a);
-    const auto byte = [&](float value) { return static_cast<std::uint32_t>(Clamp01(value) * alpha * 255 + 0.5f); };
+    const auto byte = [&](float value) {
+        return static_cast<std::uint32_t>(Clamp01(value) * alpha * 255 + 0.5f);
+    };
     return byte(1) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
 }
 

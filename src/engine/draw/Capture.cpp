@@ -13,7 +13,8 @@ Bitmap Screen(float scale) { return Tree(Scene::I().Canvas(), {{}, Scene::I().Sc
 
 Bitmap Tree(const Node& root, Rect area, float scale, Color background) {
     const Vec2 size{std::round(area.Size().x * scale), std::round(area.Size().y * scale)};
-    if (!(size.x >= 1 && size.y >= 1)) throw Error("there is nothing to capture in {} by {} pixels", size.x, size.y);
+    if (!(size.x >= 1 && size.y >= 1))
+        throw Error("there is nothing to capture in {} by {} pixels", size.x, size.y);
 
     Painter& painter = Painter::I();
     Renderer& renderer = *Engine::I().Setup().renderer;

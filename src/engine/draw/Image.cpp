@@ -25,7 +25,9 @@ void Image::SetNativeSize() {
     if (sprite_) SetSize(sprite_.Size());
 }
 
-std::optional<Vec2> Image::NaturalSize() const { return sprite_ ? std::optional(sprite_.Size()) : std::nullopt; }
+std::optional<Vec2> Image::NaturalSize() const {
+    return sprite_ ? std::optional(sprite_.Size()) : std::nullopt;
+}
 
 float Image::PreferredWidth() const { return slice_ ? slice_->left + slice_->right : sprite_.Size().x; }
 
@@ -45,8 +47,9 @@ void Image::BuildMesh(Mesh& mesh) const {
     const Vec2 own = sprite_.Size();
     if (rect.Size().x <= 0 || rect.Size().y <= 0) return;
     if (sprite_ && slice_) {
-        mesh.AddSliced(rect, *slice_,
-                       {slice_->left / own.x, slice_->bottom / own.y, slice_->right / own.x, slice_->top / own.y});
+        mesh.AddSliced(
+            rect, *slice_,
+            {slice_->left / own.x, slice_->bottom / own.y, slice_->right / own.x, slice_->top / own.y});
     } else if (sprite_ && (tiled_ || uvOffset_ != Vec2{})) {
         mesh.AddTiled(rect, tiled_ ? own : rect.Size(), uvOffset_);
     } else {

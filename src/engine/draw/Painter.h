@@ -31,7 +31,8 @@ public:
     void DrawSprite(const Sprite& sprite, Rect rect, Color tint = {});
     /// Without a sprite the mesh is filled with the tint. `shownSize` is the size that the whole picture
     /// would have on the mesh: it is rasterised for that.
-    void DrawMesh(const Mesh& mesh, const Sprite& sprite, Vec2 shownSize, Color tint = {}, bool greyscale = false);
+    void DrawMesh(const Mesh& mesh, const Sprite& sprite, Vec2 shownSize, Color tint = {},
+                  bool greyscale = false);
     /// `corner` is the top left of the block.
     void DrawText(const TypesetText& text, Vec2 corner, const TextInk& ink);
     /// A plain text, centred and wrapped in `box`.

@@ -82,7 +82,8 @@ public:
 class PixelPicture final : public Picture {
 public:
     PixelPicture(std::string address, Bitmap bitmap)
-        : Picture(std::move(address), {float(bitmap.width), float(bitmap.height)}), bitmap_(std::move(bitmap)) {}
+        : Picture(std::move(address), {float(bitmap.width), float(bitmap.height)}),
+          bitmap_(std::move(bitmap)) {}
 
     Vec2 RasterSize(Vec2 wanted) const override { return Rect{{}, size}.Clamp(wanted); }
     Bitmap Rasterise(int width, int height) const override {
@@ -94,7 +95,8 @@ private:
 };
 
 Bitmap Decode(std::string_view bytes) {
-    if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8")) throw Error("it is neither PNG nor JPEG");
+    if (!bytes.starts_with("\x89PNG") && !bytes.starts_with("\xFF\xD8"))
+        throw Error("it is neither PNG nor JPEG");
     return FindRasteriser() ? FindRasteriser()->Decode(bytes) : White(100, 100);
 }
 
@@ -130,7 +132,8 @@ Color WritablePicture::Texel(int x, int y) const {
 
 void WritablePicture::SetTexel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= texels_.width || y >= texels_.height) return;
-    texels_.At(x, texels_.height - 1 - y) = (ToPixel(color) & 0xFF000000) | (ToPixel(color.WithAlpha(1)) & 0xFFFFFF);
+    texels_.At(x, texels_.height - 1 - y) =
+        (ToPixel(color) & 0xFF000000) | (ToPixel(color.WithAlpha(1)) & 0xFFFFFF);
 }
 
 void WritablePicture::Upload() {

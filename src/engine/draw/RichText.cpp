@@ -34,8 +34,8 @@ std::optional<float> ParseSize(std::string_view text) {
 
 std::optional<Color> ParseColor(std::string_view text) {
     static constexpr std::pair<std::string_view, unsigned> kNames[] = {
-        {"red", 0xF8312F},    {"orange", 0xFF6723}, {"yellow", 0xFCD53F}, {"green", 0x00A857},
-        {"blue", 0x0074BA},   {"purple", 0x8D65C5}, {"black", 0x000000},  {"white", 0xFFFFFF}};
+        {"red", 0xF8312F},  {"orange", 0xFF6723}, {"yellow", 0xFCD53F}, {"green", 0x00A857},
+        {"blue", 0x0074BA}, {"purple", 0x8D65C5}, {"black", 0x000000},  {"white", 0xFFFFFF}};
     for (const auto& [name, rgb] : kNames) {
         if (text == name) return Color::Hex(rgb);
     }

@@ -86,7 +86,8 @@ Sprite SpriteAtlas::Find(std::string_view name) const {
 }
 
 void Read(const FieldValue& value, SpriteAtlas& out) {
-    if (Content::List(value.Address()).empty()) value.Fail("there are no pictures in \"" + value.Address() + "\"");
+    if (Content::List(value.Address()).empty())
+        value.Fail("there are no pictures in \"" + value.Address() + "\"");
     out = SpriteAtlas(value.Address());
 }
 

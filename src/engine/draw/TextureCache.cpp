@@ -13,7 +13,8 @@ constexpr int kLargestShared = kPageSide * kPageSide / 8;
 Bitmap WithMargin(const Bitmap& bitmap) {
     Bitmap padded(bitmap.width + 2, bitmap.height + 2);
     for (int y = 0; y < padded.height; ++y) {
-        const std::uint32_t* row = &bitmap.pixels[std::size_t(std::clamp(y - 1, 0, bitmap.height - 1)) * bitmap.width];
+        const std::uint32_t* row =
+            &bitmap.pixels[std::size_t(std::clamp(y - 1, 0, bitmap.height - 1)) * bitmap.width];
         padded.At(0, y) = row[0];
         std::copy_n(row, bitmap.width, &padded.At(1, y));
         padded.At(padded.width - 1, y) = row[bitmap.width - 1];
@@ -23,7 +24,8 @@ Bitmap WithMargin(const Bitmap& bitmap) {
 
 }  // namespace
 
-TextureCache::Region TextureCache::Get(const Key& key, std::uint32_t revision, const std::function<Bitmap()>& make) {
+TextureCache::Region TextureCache::Get(const Key& key, std::uint32_t revision,
+                                       const std::function<Bitmap()>& make) {
     auto found = entries_.find(key);
     if (found == entries_.end()) found = entries_.emplace(key, Allocate(key.width + 2, key.height + 2)).first;
     Entry& entry = found->second;

@@ -69,11 +69,11 @@ void PointerRouter::Step() {
 PointerRouter::Contact PointerRouter::Begin(const Touch& touch) {
     const Ref<Node> hit = FrontHit(touch.position);
     Contact contact{.event = {.finger = touch.finger,
-                                    .position = touch.position,
-                                    .pressPosition = touch.position,
-                                    .hit = hit},
-                          .pressed = Bubble(hit, kPresses),
-                          .dragged = Bubble(hit, kDrags)};
+                              .position = touch.position,
+                              .pressPosition = touch.position,
+                              .hit = hit},
+                    .pressed = Bubble(hit, kPresses),
+                    .dragged = Bubble(hit, kDrags)};
     const auto catches = [](const Ref<PointerHandler>& handler) { return handler->CatchesFinger(); };
     if (std::ranges::any_of(HandlersOn(contact.dragged, kDrags), catches)) {
         contact.pressed = nullptr;

@@ -101,11 +101,14 @@ const LevelLists::Names& LevelLists::Of(LevelType type) const {
     return own == themeLists_.end() ? sort_.norSort : own->second;
 }
 
-const TrialInfo* LevelLists::TrialInfoByLv(int level) const { return FindTrial(trials_, level, &TrialInfo::level); }
+const TrialInfo* LevelLists::TrialInfoByLv(int level) const {
+    return FindTrial(trials_, level, &TrialInfo::level);
+}
 
 const TrialInfo* LevelLists::TrialInfoByName(std::string_view name) const {
     if (const TrialInfo* trial = FindTrial(trials_, name, &TrialInfo::name)) return trial;
-    return glimpsyData_ && glimpsyData_->isOpen ? FindTrial(glimpsyData_->data, name, &TrialInfo::name) : nullptr;
+    return glimpsyData_ && glimpsyData_->isOpen ? FindTrial(glimpsyData_->data, name, &TrialInfo::name)
+                                                : nullptr;
 }
 
 std::string LevelLists::TrialTitle(int index) { return fmt::format("SP.{:02}", index + 1); }

@@ -17,8 +17,8 @@ class Festival_Help : public LevelHelp {
 public:
     Ref<Button> getKeyBtn, showNextBtn, reportBtn;
 
-    /// Lists the first `paidSteps` of the level's hints, in at most `maxHeight`. `canNext` offers the next one
-    /// for a tip, and otherwise a video is offered.
+    /// Lists the first `paidSteps` of the level's hints, in at most `maxHeight`. `canNext` offers the next
+    /// one for a tip, and otherwise a video is offered.
     void Build(float maxHeight, const LevelInfo& info, int paidSteps, bool canNext);
     void Clear();
     void OnHide() override;

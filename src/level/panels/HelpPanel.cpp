@@ -33,7 +33,9 @@ void BuyStep() {
     UserDataManager::I().UpdateLvTipStatus(LevelName(), std::max(PaidSteps(), 0) + 1);
 }
 
-void ReportHint() { Kestrel::KestrelConector::I().SendMessage(Kestrel::Kestrel_Const::TIP_REPORT, {LevelName()}); }
+void ReportHint() {
+    Kestrel::KestrelConector::I().SendMessage(Kestrel::Kestrel_Const::TIP_REPORT, {LevelName()});
+}
 
 }  // namespace
 
@@ -107,9 +109,9 @@ void HelpPanel::KeyBtnClick() {
     if (!std::exchange(askedForVideo_, true)) SDKManager::AdjustEvent(kAskedToken);
     answered_ = false;
     kOffer.Take({this, [this] {
-        answered_ = videoPaid_ = true;
-        Invoke(kRefresh, {});
-    }});
+                     answered_ = videoPaid_ = true;
+                     Invoke(kRefresh, {});
+                 }});
 }
 
 void HelpPanel::OnHide() {

@@ -68,9 +68,9 @@ void SkipPanel::SkipBtnClick() {
     const bool leadsOn = levels.HasNextLevel();
     levels.LevelCompleted(true);
     levels.LoadNextLevel({this, [leadsOn] {
-        if (leadsOn) ChangeTips(-kPrice, "skip");
-        IThemeManager::I().CheckNextIsTheme();
-    }});
+                              if (leadsOn) ChangeTips(-kPrice, "skip");
+                              IThemeManager::I().CheckNextIsTheme();
+                          }});
     skipped_ = true;
     Close();
 }

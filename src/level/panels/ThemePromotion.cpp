@@ -40,7 +40,8 @@ void ThemePromotion::Show(const std::optional<PromotedTheme>& theme) {
     locked_->SetActive(!open);
     GetNode().SetHeight(open ? HEIGHT_DEC_OPEN : HEIGHT_DEC_LOCK);
     if (open) {
-        openText_->SetText(I18n::GetText(type == LevelType::spotwise ? "Theme_title_find" : "Theme_title_detective"));
+        openText_->SetText(
+            I18n::GetText(type == LevelType::spotwise ? "Theme_title_find" : "Theme_title_detective"));
     } else {
         ShowProgress(theme->limitValue);
     }
@@ -48,7 +49,8 @@ void ThemePromotion::Show(const std::optional<PromotedTheme>& theme) {
 
 void ThemePromotion::ShowProgress(int levelsNeeded) {
     const int solved = UserDataManager::I().GetUserData().TallestCompletedLvNormal();
-    const float share = solved >= levelsNeeded ? 1 : static_cast<float>(solved) / static_cast<float>(levelsNeeded);
+    const float share =
+        solved >= levelsNeeded ? 1 : static_cast<float>(solved) / static_cast<float>(levelsNeeded);
     fill_->SetAnchors({0, 0}, {Lerp(FILL_MIN, FILL_MAX, share), 1});
     fillValueText_->SetText(fmt::format("{}/{}", solved, levelsNeeded));
     lockedText_->SetText(I18n::GetFormattedText("Theme_limitWithLv2", levelsNeeded - solved));

@@ -19,7 +19,8 @@ struct FeedBackData {
 
 bool IsBlank(std::string text) {
     constexpr std::string_view kWideSpace = "\u3000";
-    for (std::size_t at; (at = text.find(kWideSpace)) != std::string::npos;) text.erase(at, kWideSpace.size());
+    for (std::size_t at; (at = text.find(kWideSpace)) != std::string::npos;)
+        text.erase(at, kWideSpace.size());
     return text.find_first_not_of(" \t\r\n") == std::string::npos;
 }
 

@@ -32,7 +32,8 @@ TRICKLET_COMPONENT(WinPanel);
 void WinPanel::Bind(Fields& f) {
     ColumnPopup::Bind(f);
     f("_NextBtn", nextBtn_)("_GetKeyBtn", getKeyBtn_)("GetTipBtn", getTipBtn_)("moreBtn", moreBtn_);
-    f("_WinGuideText", winGuideText_)("clapTran", clapTran_)("clapTarget", clapTarget_)("casinoTran", casinoTran_);
+    f("_WinGuideText", winGuideText_)("clapTran", clapTran_)("clapTarget", clapTarget_)("casinoTran",
+                                                                                        casinoTran_);
     f("decTran", promotion_)("goDecBtn", goDecBtn_);
 }
 
@@ -51,7 +52,8 @@ void WinPanel::Show(const Kestrel::Args& para) {
 
 void WinPanel::UpdateText() {
     SetTitle(GameText("win_title"));
-    const std::string& line = LanguageManager::I().GetLevelGuideWithLevel(LevelManager::I().CurrentLevelName()).winGuide;
+    const std::string& line =
+        LanguageManager::I().GetLevelGuideWithLevel(LevelManager::I().CurrentLevelName()).winGuide;
     winGuideText_->SetText(line);
     winGuideText_->SetActive(!line.empty());
 }
@@ -107,7 +109,8 @@ void WinPanel::GoDectiveClick() {
     IThemeManager::I().ThemeEnter(theme);
     Close();
     UIPanelManager::I().HidePanel("PlayPanel");
-    UIPanelManager::I().ShowPanel("MainPanel", {theme == "spotwise" ? MainSubType::spotwise : MainSubType::extension});
+    UIPanelManager::I().ShowPanel("MainPanel",
+                                  {theme == "spotwise" ? MainSubType::spotwise : MainSubType::extension});
 }
 
 }  // namespace tricklet

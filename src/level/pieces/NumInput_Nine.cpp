@@ -17,7 +17,8 @@ TRICKLET_COMPONENT(NumInput_Nine);
 
 void NumInput_Nine::Bind(Fields& f) {
     f("showResult", showResult_)("numButtons", numButtons)("clearBtn", clearBtn)("okBtn", okBtn);
-    f("numImgs", numImgs_)("buttonImgs", buttonImgs_)("resultText", resultText_).Optional("resultPanel", resultPanel_);
+    f("numImgs", numImgs_)("buttonImgs", buttonImgs_)("resultText", resultText_)
+        .Optional("resultPanel", resultPanel_);
     f.State("Result", Result);
 }
 
@@ -48,7 +49,8 @@ void NumInput_Nine::ClearNum() {
 
 void NumInput_Nine::Refresh() {
     const std::string digits = ShownResult();
-    if (showResult_) resultText_->SetText(digits.substr(digits.size() - std::min(digits.size(), kShownDigits)));
+    if (showResult_)
+        resultText_->SetText(digits.substr(digits.size() - std::min(digits.size(), kShownDigits)));
 }
 
 }  // namespace tricklet

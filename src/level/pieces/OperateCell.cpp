@@ -86,7 +86,8 @@ void OperateCell::Unfocus() {
 
 void OperateCell::CarryHandle() {
     const Node& node = GetNode();
-    LRCtrlBtn->SetPosition(LRCtrlAnchor ? LRCtrlAnchor->Position() : node.ToWorld().Point(node.LocalRect().max));
+    LRCtrlBtn->SetPosition(LRCtrlAnchor ? LRCtrlAnchor->Position()
+                                        : node.ToWorld().Point(node.LocalRect().max));
     LRCtrlBtn->SetRotation(Rotation());
 }
 

@@ -33,11 +33,11 @@ bool OperateMove::IsLevelPaused() const {
 
 void OperateMove::Update() {
     switch (HeldDirection()) {
-    case Dir::none: PointUpBack(); break;
-    case Dir::up: UpCallBack(); break;
-    case Dir::right: RightCallBack(); break;
-    case Dir::left: LeftCallBack(); break;
-    case Dir::down: DownCallBack(); break;
+        case Dir::none: PointUpBack(); break;
+        case Dir::up: UpCallBack(); break;
+        case Dir::right: RightCallBack(); break;
+        case Dir::left: LeftCallBack(); break;
+        case Dir::down: DownCallBack(); break;
     }
 }
 

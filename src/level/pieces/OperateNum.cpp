@@ -10,7 +10,8 @@ namespace tricklet {
 TRICKLET_COMPONENT(OperateNum);
 
 void OperateNum::Bind(Fields& f) {
-    f("showResult", showResult_)("addBtn", addBtn)("deleBtn", deleBtn)("okBtn", okBtn).Optional("clearBtn", clearBtn);
+    f("showResult", showResult_)("addBtn", addBtn)("deleBtn", deleBtn)("okBtn", okBtn)
+        .Optional("clearBtn", clearBtn);
     f("resultText", resultText_)("btnImgs", btnImgs_).State("Result", Result);
 }
 

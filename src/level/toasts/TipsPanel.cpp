@@ -20,7 +20,8 @@ TRICKLET_COMPONENT(TipsPanel);
 void TipsPanel::Bind(Fields& f) {
     UIPanelBase::Bind(f);
     f("keyMessageObj", badges_)("keyCellObj", bulbs_)("textMessObj", texts_)("topContent", topContent_);
-    f("centerPos", centerPos_)("startTrans", startTrans_)("endTrans", endTrans_)("keyCellTarget", keyCellTarget_);
+    f("centerPos", centerPos_)("startTrans", startTrans_)("endTrans", endTrans_)("keyCellTarget",
+                                                                                 keyCellTarget_);
 }
 
 void TipsPanel::InitLayout() {
@@ -57,16 +58,17 @@ Ref<Cell> TipsPanel::Take(OptionsPool<Cell>& pool) {
 template <class Cell, class Ended>
 Callback<Ref<Ended>> TipsPanel::PutBack(OptionsPool<Cell>& pool, Ref<Cell> cell, Callback<> then) {
     return {this, [&pool, cell, then](Ref<Ended>) {
-        cell->SetActive(false);
-        pool.PushOne(cell);
-        then();
-    }};
+                cell->SetActive(false);
+                pool.PushOne(cell);
+                then();
+            }};
 }
 
 void TipsPanel::ShowText(const TipMessage& message) {
     const Ref<MessageCell> cell = Take(texts_);
     cell->UpdateValue(message.message);
-    cell->BeginAnimation(centerPos_->Position(), PutBack(texts_, cell, message.callBack), kTextFade, kTextStay, kTextFade);
+    cell->BeginAnimation(centerPos_->Position(), PutBack(texts_, cell, message.callBack), kTextFade,
+                         kTextStay, kTextFade);
 }
 
 void TipsPanel::ShowBadge(const TipMessage& message) {

@@ -3,7 +3,9 @@
 namespace tricklet {
 
 void NumberPuzzle::Bind(Fields& f) {
-    f.Optional("operateNum", operateNum).Optional("numInput", numInput).Optional("myInputField", myInputField);
+    f.Optional("operateNum", operateNum)
+        .Optional("numInput", numInput)
+        .Optional("myInputField", myInputField);
 }
 
 void NumberPuzzle::Start() {

@@ -26,7 +26,9 @@ void Puzzle::SolveThen(Spot where, Callback<> ending) {
 
 void Puzzle::Fail(Spot where, Callback<> gone) {
     if (win) return;
-    ResultCtrlManager::I().ShowFalse(PointOf(where), {this, [this, gone] { if (!win) gone(); }});
+    ResultCtrlManager::I().ShowFalse(PointOf(where), {this, [this, gone] {
+                                                          if (!win) gone();
+                                                      }});
     Cue("wrong");
     if (where.node) Reaction::CueBelow(*where.node, "blamed");
 }

@@ -14,7 +14,8 @@ class Rail : public Component {
     // The level stands above its pieces in the tree, so it has dragged them by now.
     void Update() override {
         const Vec2 way = track.Normalized();
-        SetAnchoredPosition(start + way * std::clamp(Dot(AnchoredPosition() - start, way), -back, track.Length()));
+        SetAnchoredPosition(start +
+                            way * std::clamp(Dot(AnchoredPosition() - start, way), -back, track.Length()));
     }
 };
 TRICKLET_COMPONENT(Rail);

@@ -1,5 +1,7 @@
-#include <array>
 #include "modes/template/dialogs/OverDialog.h"
+
+#include <array>
+
 #include "engine/motion/ClipPlayer.h"
 
 namespace tricklet::Fool {
@@ -8,7 +10,8 @@ namespace {
 
 /// By the number of levels solved, less one: Bruno's mood, and the puff that comes out of him.
 constexpr std::array ANGER_SK{0, 1, 1, 2, 2, 2, 2, 2, 3, 3, 3, 4, 4, 5, 5};
-constexpr std::array<std::string_view, 15> BLOW_ANIM_NAME{"", "", "3", "", "2", "2", "1", "1", "", "1", "1", "1", "1", "", "4"};
+constexpr std::array<std::string_view, 15> BLOW_ANIM_NAME{"", "",  "3", "",  "2", "2", "1", "1",
+                                                          "", "1", "1", "1", "1", "",  "4"};
 
 constexpr float kBarSeconds = 0.6f;
 
@@ -45,19 +48,22 @@ class OverDialog : public Modes::OverDialog {
         if (saved >= CurPlayLevel()) return ShowOverAnimation();
 
         const auto place = [this](float level) { UpProgressView(level); };
-        AnimateValue(static_cast<float>(saved), static_cast<float>(CurPlayLevel()), kBarSeconds, place).OnComplete([this] {
-            Mode().prefs.UpOverProgressLevel(CurPlayLevel());
-            ShowOverAnimation();
-        });
+        AnimateValue(static_cast<float>(saved), static_cast<float>(CurPlayLevel()), kBarSeconds, place)
+            .OnComplete([this] {
+                Mode().prefs.UpOverProgressLevel(CurPlayLevel());
+                ShowOverAnimation();
+            });
         Tween flicker = Sequence().SetLoops(3);
-        for (const float angle : {10.f, 0.f, -10.f, 0.f}) flicker.Append(Animate(progressObj->Find("fire")).Rotate(angle, 0.05f));
+        for (const float angle : {10.f, 0.f, -10.f, 0.f})
+            flicker.Append(Animate(progressObj->Find("fire")).Rotate(angle, 0.05f));
     }
 
     /// Puts the end of the bar, and the flame, at that many levels' share of the way to the gift.
     void UpProgressView(float level) {
         const Ref<Node> bar = progressObj->Find("bar"), fire = progressObj->Find("fire");
         const float share = level / static_cast<float>(Mode().build.GetResListCount());
-        const float front = Lerp(progressObj->Find("mask")->WorldBounds().min.x, progressObj->Find("gift")->WorldBounds().min.x, share);
+        const float front = Lerp(progressObj->Find("mask")->WorldBounds().min.x,
+                                 progressObj->Find("gift")->WorldBounds().min.x, share);
         bar->SetPosition(bar->Position() + Vec2{front - bar->WorldBounds().max.x, 0});
         fire->SetPosition({front, fire->Position().y});
     }
@@ -69,7 +75,9 @@ class OverDialog : public Modes::OverDialog {
     }
 
     void HideProgressView() {
-        Animate(progressObj).FadeAll(0, 0.3f).SetDelay(1).OnComplete([this] { progressObj->SetActive(false); });
+        Animate(progressObj).FadeAll(0, 0.3f).SetDelay(1).OnComplete([this] {
+            progressObj->SetActive(false);
+        });
     }
 
     void FixAngerState() {

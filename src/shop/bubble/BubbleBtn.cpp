@@ -59,7 +59,9 @@ private:
 
     bool IsOffering() const { return state_ == State::Arriving || state_ == State::InView; }
 
-    Tween SlideTo(Ref<Node> place) { return Animate(&GetNode()).MoveX(place->Position().x, anchor_->appearSp); }
+    Tween SlideTo(Ref<Node> place) {
+        return Animate(&GetNode()).MoveX(place->Position().x, anchor_->appearSp);
+    }
 
     void ComeIn() {
         reward_ = BubbleManager::I().OpenBubble();

@@ -34,7 +34,9 @@ int BubbleData::ShowCount() { return Store::I().GetInt(kShowCountKey, 1); }
 
 void BubbleData::SetShowCount(int count) { Store::I().SetInt(kShowCountKey, std::min(count, kMostCounted)); }
 
-bool BubbleData::IsCanBubble(std::string_view levelName) { return Store::I().GetInt(TakenKey(levelName)) != 1; }
+bool BubbleData::IsCanBubble(std::string_view levelName) {
+    return Store::I().GetInt(TakenKey(levelName)) != 1;
+}
 
 void BubbleData::BubbleRember(std::string_view levelName) { Store::I().SetInt(TakenKey(levelName), 1); }
 

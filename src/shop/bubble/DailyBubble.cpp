@@ -12,7 +12,8 @@ TRICKLET_COMPONENT(DailyBubble);
 void DailyBubble::Awake() {
     label_ = GetNode().Find("Text")->Get<Text>();
     GetNode().Find("close")->Get<Button>()->onClick.Connect(this, &DailyBubble::Close);
-    Get<DragButton>()->onClick.Connect(this, [this] { Kestrel::UIPanelManager::I().ShowPanel("SpSaleOffPanel", {sale_}); });
+    Get<DragButton>()->onClick.Connect(
+        this, [this] { Kestrel::UIPanelManager::I().ShowPanel("SpSaleOffPanel", {sale_}); });
 }
 
 void DailyBubble::StartInit(SpSaleInfo sale) {

@@ -19,7 +19,8 @@ constexpr std::string_view kTimeKey = "CheckInTime", kDaysKey = "CheckInDays", k
 constexpr std::string_view kWeeklyKey = "WeeklyCardKey", kWeeklyTimeKey = "WeeklyCheckInTimeKey";
 
 /// Check-ins ever made, and the event that marks reaching so many.
-constexpr std::pair<int, const char*> kMilestones[]{{1, "sign01"}, {3, "sign03"}, {5, "sign05"}, {30, "sign30"}};
+constexpr std::pair<int, const char*> kMilestones[]{
+    {1, "sign01"}, {3, "sign03"}, {5, "sign05"}, {30, "sign30"}};
 
 void StampToday(std::string_view key) {
     Store::I().SetString(key, CheckInManager::GetDateTimeStr(std::chrono::floor<days>(Device::I().Now())));

@@ -66,7 +66,8 @@ class PckPanel : public RewardPopup {
 
     void UpdateVideoButton() {
         btnAni_->SetBool("double", doubleSeconds_.has_value());
-        getTipText_->SetText(doubleSeconds_ ? fmt::format("{}({:.0f})", GameText("task_pop_double"), std::ceil(*doubleSeconds_))
+        getTipText_->SetText(doubleSeconds_ ? fmt::format("{}({:.0f})", GameText("task_pop_double"),
+                                                          std::ceil(*doubleSeconds_))
                                             : GameText("tip_gettip"));
     }
 

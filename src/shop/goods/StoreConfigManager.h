@@ -24,7 +24,9 @@ struct GoodsInfo {
     /// The discount to show, as a fraction; 0 for none.
     float off = 0;
 
-    void Bind(Kestrel::JsonFields& f) { f("id", id)("type", type)("goodsType", goodsType)("value", value)("off", off); }
+    void Bind(Kestrel::JsonFields& f) {
+        f("id", id)("type", type)("goodsType", goodsType)("value", value)("off", off);
+    }
 };
 
 /// The goods catalogue, "Config/GoodsConfig". While that is missing or unsound, `I` throws.

@@ -64,7 +64,9 @@ class ShopPanel : public ListScreen {
 
     void WatchFreeVideo() {
         AudioManager::PlayBtnClick();
-        const auto tellModules = [] { Kestrel::KestrelConector::I().SendMessage(Kestrel::Kestrel_Const::SHOP_INVOKE, {1}); };
+        const auto tellModules = [] {
+            Kestrel::KestrelConector::I().SendMessage(Kestrel::Kestrel_Const::SHOP_INVOKE, {1});
+        };
         Grants::FreeTip().Take({this, tellModules});
     }
 

@@ -23,7 +23,8 @@ std::optional<SpecialEvent> ReadSale() {
     const auto record = Kestrel::JsonUtils::ToObject<SaleRecord>(SDKManager::GetOnlineParam("xmas_sale"));
     if (!record) return {};
     // Fractions of a second and the "Z" of UTC say nothing that matters here.
-    const auto end = Kestrel::Utils::StringToDateTime(record->endTime.substr(0, record->endTime.find_first_of(".Z")));
+    const auto end =
+        Kestrel::Utils::StringToDateTime(record->endTime.substr(0, record->endTime.find_first_of(".Z")));
     if (!end) return {};
     return SpecialEvent{record->isOpen, *end};
 }

@@ -16,7 +16,8 @@ namespace {
 
 using HostSDK::I18n;
 
-/// Presents a locked mode that has a tab of its own, and opens it at once for a video. Shown with [LevelType].
+/// Presents a locked mode that has a tab of its own, and opens it at once for a video. Shown with
+/// [LevelType].
 class DetectiveGuidePanel : public ColumnPopup {
     Ref<ThemeLogo> detailImg;
     Ref<Text> detailText;
@@ -27,12 +28,15 @@ class DetectiveGuidePanel : public ColumnPopup {
 
     void Bind(Fields& f) override {
         ColumnPopup::Bind(f);
-        f("detailImg", detailImg)("detailText", detailText)("slider", slider)("_GetOkBtn", okBtn)("adBtn", adBtn);
+        f("detailImg", detailImg)("detailText", detailText)("slider", slider)("_GetOkBtn", okBtn)("adBtn",
+                                                                                                  adBtn);
     }
 
     void Initialized() override {
         okBtn->onClick.Connect(this, &DetectiveGuidePanel::Dismiss);
-        adBtn->Get<Button>()->onClick.Connect(this, [this] { Offer().Watch({this, &DetectiveGuidePanel::Unlock}); });
+        adBtn->Get<Button>()->onClick.Connect(this, [this] {
+            Offer().Watch({this, &DetectiveGuidePanel::Unlock});
+        });
     }
 
     void Show(const Kestrel::Args& para) override {

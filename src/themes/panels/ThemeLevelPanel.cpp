@@ -118,7 +118,9 @@ class ThemeLevelPanel : public Kestrel::UIPanelBase {
         auto ad = ads.begin();
         for (int number = 1; number <= levels.count; ++number) {
             for (; ad != ads.end() && ad->position == number; ++ad) AddAdCard(*ad);
-            options.Add(optionContent)->Init(number, levels.StateOf(number), {this, [this, number] { Play(number); }});
+            options.Add(optionContent)->Init(number, levels.StateOf(number), {this, [this, number] {
+                                                                                  Play(number);
+                                                                              }});
         }
         Layouts::Rebuild(optionContent);
     }
@@ -127,7 +129,8 @@ class ThemeLevelPanel : public Kestrel::UIPanelBase {
         const auto entry = std::make_shared<OptionData>();
         entry->adData = ad;
         const Ref<NativeAdOption> card = adOptions.Add(optionContent);
-        card->SetClickCall({this, [](const NativeAdOption::Entry& tapped) { NativeAdManager::I().NativeAdClick(tapped); }});
+        card->SetClickCall(
+            {this, [](const NativeAdOption::Entry& tapped) { NativeAdManager::I().NativeAdClick(tapped); }});
         card->Init(entry);
     }
 

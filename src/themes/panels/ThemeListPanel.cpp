@@ -28,7 +28,8 @@ class ThemeListPanel : public Kestrel::UIPanelBase {
 
     void InitLayout() override {
         UIPanelBase::InitLayout();
-        ScrollRect->Viewport()->Stretch({.bottom = kBarRoom, .top = kBarRoom + UIPanelManager::I().GetSafeAreaTop()});
+        ScrollRect->Viewport()->Stretch(
+            {.bottom = kBarRoom, .top = kBarRoom + UIPanelManager::I().GetSafeAreaTop()});
         topBgRect->SetScale(UIPanelManager::RealCanvasSize().x / UIPanelManager::StandardSize.x);
     }
 

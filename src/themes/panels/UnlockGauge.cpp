@@ -13,9 +13,9 @@ constexpr std::string_view kBlank = "\uFFFC";
 
 std::string LimitText(const ThemeConfig& theme, float iconSize) {
     // The left-to-right mark keeps the icon and its count together in Arabic.
-    const std::string limit = theme.OpensByVideos()
-                                  ? fmt::format("\u200E<quad size={:.0f} />\u2060x{}", iconSize, theme.limitValue)
-                                  : fmt::format("No.{}", theme.limitValue);
+    const std::string limit =
+        theme.OpensByVideos() ? fmt::format("\u200E<quad size={:.0f} />\u2060x{}", iconSize, theme.limitValue)
+                              : fmt::format("No.{}", theme.limitValue);
     return fmt::format("<color=#E8590C>{}</color>", limit);
 }
 
@@ -24,13 +24,15 @@ std::string LimitText(const ThemeConfig& theme, float iconSize) {
 TRICKLET_COMPONENT(UnlockGauge);
 
 void UnlockGauge::Bind(Fields& f) {
-    f("guideText", guideText)("videoIcon", videoIcon)("sliderValueText", sliderValueText)("sliderImg", sliderImg);
+    f("guideText", guideText)("videoIcon", videoIcon)("sliderValueText", sliderValueText)("sliderImg",
+                                                                                          sliderImg);
 }
 
 void UnlockGauge::ShowCondition(const ThemeConfig* theme, std::string format) {
     if (!theme) return SetActive(false);
     std::erase(format, '|');
-    Show(theme, HostSDK::HostSDKTextUtils::Format(format, std::array{LimitText(*theme, guideText->FontSize())}));
+    Show(theme,
+         HostSDK::HostSDKTextUtils::Format(format, std::array{LimitText(*theme, guideText->FontSize())}));
 }
 
 void UnlockGauge::Show(const ThemeConfig* theme, std::string words) {

@@ -1,4 +1,5 @@
 #include "modes/template/dialogs/BaseDialog.h"
+
 #include "engine/Scene.h"
 #include "engine/ui/Button.h"
 
@@ -29,10 +30,11 @@ void BaseDialog::Show() {
     const float scale = InitRatio();
     ShowBefore();
     GetNode().SetOpacity(0);
-    showing_ = Sequence().Append(Animate(this).FadeAll(1, kFadeSeconds)).Join(GrowIn(scale)).OnComplete([this] {
-        isShown_ = true;
-        ShowEnd();
-    });
+    showing_ =
+        Sequence().Append(Animate(this).FadeAll(1, kFadeSeconds)).Join(GrowIn(scale)).OnComplete([this] {
+            isShown_ = true;
+            ShowEnd();
+        });
 }
 
 Tween BaseDialog::GrowIn(float scale) {
@@ -45,7 +47,8 @@ float BaseDialog::InitRatio() {
     constexpr float kWidestPhone = 1080.f / 1900;
     const Vec2 screen = Scene::I().ScreenSize();
     const Vec2 share{GetDefaultSize().x / kReference.x, GetDefaultSize().y / kReference.y};
-    float scale = screen.x / screen.y > kWidestPhone ? std::min(share.x, share.y) : std::max(share.x, share.y);
+    float scale =
+        screen.x / screen.y > kWidestPhone ? std::min(share.x, share.y) : std::max(share.x, share.y);
     if (screen.x > screen.y) scale = share.y * Size().y / kReference.y;
     animationObj->SetScale(std::abs(scale));
     return std::abs(scale);

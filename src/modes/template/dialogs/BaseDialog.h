@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string_view>
+
 #include "engine/motion/Tween.h"
 #include "modes/template/module/ModeComponent.h"
 

@@ -1,6 +1,7 @@
 #include <tuple>
-#include "modes/template/dialogs/OverDialog.h"
+
 #include "engine/ui/Button.h"
+#include "modes/template/dialogs/OverDialog.h"
 
 namespace tricklet::Modes {
 
@@ -36,7 +37,8 @@ class CaseOverDialog : public OverDialog {
         lockRect->SetActive(current < target);
         if (current >= target) return openNameText->SetText("谜题");
         lockGuideText->SetText(fmt::format("再过{}关即可解锁新玩法", target - current));
-        fillImg->SetFillAmount(Lerp(0.09f, 1.f, Clamp01(static_cast<float>(current) / static_cast<float>(target))));
+        fillImg->SetFillAmount(
+            Lerp(0.09f, 1.f, Clamp01(static_cast<float>(current) / static_cast<float>(target))));
         rateText->SetText(fmt::format("{}/{}", current, target));
     }
 

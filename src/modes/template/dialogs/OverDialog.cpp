@@ -17,7 +17,9 @@ void OverDialog::Bind(Fields& f) {
     f.Handler("OnClickExit", [this] { OnClickExit(); });
 }
 
-Vec2 OverDialog::GetDefaultSize() const { return {900, 1400 - NativeAdHeight() * 1920 / Scene::I().ScreenSize().y}; }
+Vec2 OverDialog::GetDefaultSize() const {
+    return {900, 1400 - NativeAdHeight() * 1920 / Scene::I().ScreenSize().y};
+}
 
 void OverDialog::OnStart() {
     title->SetText(GetText("ui_over_title"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "modes/template/dialogs/VideoDialog.h"
 
 namespace tricklet::Modes {

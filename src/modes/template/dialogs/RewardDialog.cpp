@@ -5,7 +5,8 @@ namespace tricklet::Modes {
 TRICKLET_COMPONENT(RewardDialog);
 
 void RewardDialog::Open(Ref<Node> parent, Callback<> closeCallback) {
-    Load<RewardDialog>(parent, "reward_dialog", [=](RewardDialog& dialog) { dialog.closeCallback = closeCallback; });
+    Load<RewardDialog>(parent, "reward_dialog",
+                       [=](RewardDialog& dialog) { dialog.closeCallback = closeCallback; });
 }
 
 void RewardDialog::Bind(Fields& f) {

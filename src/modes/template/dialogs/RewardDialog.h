@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modes/template/dialogs/BaseDialog.h"
 #include "framework/widgets/TextBlend.h"
+#include "modes/template/dialogs/BaseDialog.h"
 
 namespace tricklet::Modes {
 

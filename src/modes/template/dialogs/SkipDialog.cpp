@@ -18,7 +18,9 @@ void SkipDialog::Bind(Fields& f) {
     f.Handler("OnClickBuy", [this] { OnClickBuy(); });
 }
 
-Vec2 SkipDialog::GetDefaultSize() const { return {940, 1600 - NativeAdHeight() * 1920 / Scene::I().ScreenSize().y}; }
+Vec2 SkipDialog::GetDefaultSize() const {
+    return {940, 1600 - NativeAdHeight() * 1920 / Scene::I().ScreenSize().y};
+}
 
 void SkipDialog::OnStart() {
     btn_top->SetText(fmt::format("- {}", BuildConfig::SKIP_CLUE));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "modes/template/dialogs/VideoDialog.h"
 #include "framework/widgets/TextBlend.h"
+#include "modes/template/dialogs/VideoDialog.h"
 
 namespace tricklet::Modes {
 

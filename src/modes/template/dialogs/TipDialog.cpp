@@ -15,7 +15,8 @@ void TipDialog::Open(Ref<Node> parent, std::string content, int resLevel, std::o
 
 void TipDialog::Bind(Fields& f) {
     BaseDialog::Bind(f);
-    f("title", title)("content", content)("unKnowText", unKnowText)("lineRect", lineRect).Optional("btn", btn);
+    f("title", title)("content", content)("unKnowText", unKnowText)("lineRect", lineRect)
+        .Optional("btn", btn);
     f.Handler("OnClickUnKnow", [this] { OnClickUnKnow(); });
 }
 
@@ -26,6 +27,8 @@ void TipDialog::OnStart() {
     lineRect->SetWidth(std::min(unKnowText->PreferredWidth(), unKnowText->Size().x));
 }
 
-void TipDialog::OnClickUnKnow() { Link().SendMessage(Kestrel_Const::TIP_REPORT, {Link().Flagged(levelName_)}); }
+void TipDialog::OnClickUnKnow() {
+    Link().SendMessage(Kestrel_Const::TIP_REPORT, {Link().Flagged(levelName_)});
+}
 
 }  // namespace tricklet::Modes

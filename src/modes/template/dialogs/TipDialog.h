@@ -2,8 +2,9 @@
 
 #include <optional>
 #include <string>
-#include "modes/template/dialogs/BaseDialog.h"
+
 #include "framework/widgets/TextBlend.h"
+#include "modes/template/dialogs/BaseDialog.h"
 
 namespace tricklet::Modes {
 

@@ -10,7 +10,8 @@ void VideoDialog::Bind(Fields& f) {
 
 void VideoDialog::OnStart() {
     btn_video->SetText(fmt::format("+{}", BuildConfig::VIDEO_TIP));
-    Link().AddVideoStateListener({this, [this](bool ready) { adImg->SetSprite(adBtn.at(ready ? 0 : 1)); }}, true);
+    Link().AddVideoStateListener({this, [this](bool ready) { adImg->SetSprite(adBtn.at(ready ? 0 : 1)); }},
+                                 true);
     Link().SendMessage(Kestrel_Const::DEPTH_INCENTIVE_AD_SHOW, {Link().Flagged(Placement())});
 }
 

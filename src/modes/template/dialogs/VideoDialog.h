@@ -1,6 +1,7 @@
 #pragma once
 
 #include <vector>
+
 #include "engine/draw/Image.h"
 #include "engine/draw/Text.h"
 #include "modes/template/dialogs/BaseDialog.h"

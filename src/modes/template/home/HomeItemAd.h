@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "engine/Component.h"
 #include "engine/draw/Image.h"
 #include "framework/ads/NativeAdManager.h"

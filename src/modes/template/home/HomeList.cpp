@@ -33,7 +33,8 @@ class HomeList : public HomeListBase {
     void FixRewardState() { isShowReward_ = Mode().prefs.IsShowReward(); }
 
     void PassOnReward() {
-        if (std::exchange(isShowReward_, false)) Link().SendMessage(Kestrel_Const::THEME_COMPLETED, {Mode().config.FLAG});
+        if (std::exchange(isShowReward_, false))
+            Link().SendMessage(Kestrel_Const::THEME_COMPLETED, {Mode().config.FLAG});
     }
 
     void OnClickBack() {

@@ -1,5 +1,7 @@
 #include "modes/template/home/HomeListBase.h"
+
 #include <set>
+
 #include "engine/ui/Layout.h"
 #include "modes/template/home/HomeItemAd.h"
 
@@ -67,7 +69,8 @@ void HomeListBase::OnClickItem(int listIndex) {
     Mode().audio.Click();
     if (listIndex > Mode().prefs.GetCurLevel() || IsGameOpen()) return;
     isLoading_ = true;
-    Mode().OpenGame(gameObj, Mode().build.GetItemBean(listIndex).value(), {this, [this](bool) { isLoading_ = false; }});
+    Mode().OpenGame(gameObj, Mode().build.GetItemBean(listIndex).value(),
+                    {this, [this](bool) { isLoading_ = false; }});
 }
 
 void HomeListBase::OnOnLevelReset(int listIndex) {

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <vector>
+
 #include "modes/template/home/HomeItemBase.h"
 #include "sdk/records/AdRecords.h"
 

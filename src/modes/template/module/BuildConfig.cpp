@@ -1,4 +1,5 @@
 #include "modes/template/module/BuildConfig.h"
+
 #include <algorithm>
 
 namespace tricklet::Modes {

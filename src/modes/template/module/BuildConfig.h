@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <vector>
+
 #include "modes/template/module/ModeConfig.h"
 
 namespace tricklet::Modes {

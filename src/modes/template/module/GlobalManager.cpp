@@ -1,4 +1,5 @@
 #include "modes/template/module/GlobalManager.h"
+
 #include "engine/input/Input.h"
 #include "framework/panels/UIPanelManager.h"
 #include "modes/template/text/Lang.h"
@@ -18,7 +19,9 @@ void GlobalManager::Destory() {
     Connector().UnRegisterMessageListerner({this, config_.type});
 }
 
-std::string GlobalManager::Flagged(std::string_view name) const { return fmt::format("{}_{}", config_.FLAG, name); }
+std::string GlobalManager::Flagged(std::string_view name) const {
+    return fmt::format("{}_{}", config_.FLAG, name);
+}
 
 void GlobalManager::ReportPanelShown(std::string_view name, Kestrel::PanelLevel level) {
     SendMessage(DEPTH_PANEL_SHOW, {Flagged(name), level});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "framework/connector/KestrelConector.h"
 #include "framework/panels/IPanelAdapt.h"
 #include "modes/template/module/BuildConfig.h"
@@ -29,7 +30,9 @@ public:
     Signal<int> onShopAdRewardCallbacks;
 
     void SendGoHome() { onGoHomes(); }
-    void SendMessage(int messageID, const Kestrel::Args& values = {}) { Connector().SendMessage(messageID, values); }
+    void SendMessage(int messageID, const Kestrel::Args& values = {}) {
+        Connector().SendMessage(messageID, values);
+    }
     /// The mode's flag before a panel's or a placement's own name: "fool_skip_dialog".
     std::string Flagged(std::string_view name) const;
     void ReportPanelShown(std::string_view name, Kestrel::PanelLevel level);
@@ -40,7 +43,9 @@ public:
     /// A negative count spends them.
     void AddHits(int count) { SendMessage(Kestrel_Const::TIPS_CHANGE, {count}); }
     /// The store that the game came from; empty when it is not known.
-    std::string GetPlatform() { return Connector().Invoke(Kestrel_Const::GET_PLATFORM).Find<std::string>().value_or(""); }
+    std::string GetPlatform() {
+        return Connector().Invoke(Kestrel_Const::GET_PLATFORM).Find<std::string>().value_or("");
+    }
     bool CanSound() { return Connector().Sound(); }
     /// The back key went down in this step, and none of the application's panels took it.
     bool WasBackPressed();
@@ -53,11 +58,17 @@ public:
     /// In screen pixels; 0 when there is no such card.
     float GetNativeADHeight(bool skipFlag) { return Connector().GetNativeADHeight(skipFlag); }
     void CtrlNativeAd(bool show, bool skipFlag) { Connector().CtrlNativeAd(show, skipFlag); }
-    void ShowInterstitial(int levelIndex, Kestrel_Const::AdScene scene) { Connector().ShowInterstitialAds(levelIndex, scene); }
+    void ShowInterstitial(int levelIndex, Kestrel_Const::AdScene scene) {
+        Connector().ShowInterstitialAds(levelIndex, scene);
+    }
 
-    void AddVideoStateListener(Callback<bool> onReady, bool invoke) { Connector().AddIncentiveListener(onReady, invoke); }
+    void AddVideoStateListener(Callback<bool> onReady, bool invoke) {
+        Connector().AddIncentiveListener(onReady, invoke);
+    }
     void RemoveVideoStateListener(Ref<Object> owner) { Connector().RemoveIncentiveListener(owner); }
-    void ShowVideo(Callback<bool> onResult, const std::string& placement) { Connector().ShowIncentiveVideo(onResult, {placement}); }
+    void ShowVideo(Callback<bool> onResult, const std::string& placement) {
+        Connector().ShowIncentiveVideo(onResult, {placement});
+    }
 
     void OnMessageReceived(int messageID, const Kestrel::Args& objs) override;
 

@@ -3,6 +3,7 @@
 #include <any>
 #include <string>
 #include <vector>
+
 #include "engine/assets/Catalog.h"
 
 namespace tricklet::Modes {

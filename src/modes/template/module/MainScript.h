@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/Component.h"
 #include "modes/template/module/Module.h"
 

@@ -1,4 +1,5 @@
 #include "modes/template/module/ModeComponent.h"
+
 #include "modes/template/module/MainScript.h"
 
 namespace tricklet::Modes {

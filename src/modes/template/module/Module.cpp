@@ -1,4 +1,5 @@
 #include "modes/template/module/Module.h"
+
 #include "modes/template/play/GameMain.h"
 
 namespace tricklet::Modes {
@@ -14,7 +15,8 @@ struct Installed {
 
 }  // namespace
 
-Module::Module(ModeConfig modeConfig) : config(std::move(modeConfig)), loader(kFirstAssetGroup + config.typeNumber) {}
+Module::Module(ModeConfig modeConfig)
+    : config(std::move(modeConfig)), loader(kFirstAssetGroup + config.typeNumber) {}
 
 Module& Module::Install(std::unique_ptr<Module> module) {
     return *Shared<Installed>().modules.emplace_back(std::move(module));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+
 #include "modes/template/module/AudioManager.h"
 #include "modes/template/module/GlobalManager.h"
 #include "modes/template/module/LoadUtil.h"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/Store.h"
 
 namespace tricklet::Modes {

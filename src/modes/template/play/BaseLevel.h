@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+
 #include "engine/input/Gestures.h"
 #include "engine/motion/Tween.h"
 #include "modes/template/module/ModeComponent.h"

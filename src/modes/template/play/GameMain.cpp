@@ -1,4 +1,5 @@
 #include "modes/template/play/GameMain.h"
+
 #include "modes/template/dialogs/GetTipDialog.h"
 #include "modes/template/dialogs/OverDialog.h"
 #include "modes/template/dialogs/SkipDialog.h"
@@ -33,8 +34,10 @@ void GameMain::OpenGame(Module& mode, Ref<Node> parent, int listIndex, Callback<
 
 void GameMain::Bind(Fields& f) {
     f("game_node", game_node)("topToolObj", topToolObj)("bottomToolObj", bottomToolObj);
-    f("topLayerObj", topLayerObj)("wrongObj", wrongObj)("rightObj", rightObj)("bottomLightObj", bottomLightObj);
-    f("lvText", lvText)("title", title)("hitsText", hitsText)("fail_clip", fail_clip)("right_cilp", right_cilp);
+    f("topLayerObj", topLayerObj)("wrongObj", wrongObj)("rightObj", rightObj)("bottomLightObj",
+                                                                              bottomLightObj);
+    f("lvText", lvText)("title", title)("hitsText", hitsText)("fail_clip", fail_clip)("right_cilp",
+                                                                                      right_cilp);
     f.Handler("OnClickBack", [this] { OnClickBack(); });
     f.Handler("OnBackHome", [this] { OnBackHome(); });
     f.Handler("OnClickBottomLight", [this] { OnClickBottomLight(); });
@@ -63,7 +66,8 @@ void GameMain::Update() {
 void GameMain::InitPlaySize() {
     const float top = Link().GetSafeAreaTop(), banner = Link().GetBannerHeight();
     topToolObj->SetLocalPosition(topToolObj->LocalPosition() - Vec2{0, top});
-    bottomToolObj->SetAnchoredPosition({bottomToolObj->AnchoredPosition().x, bottomToolObj->Size().y / 2 + banner});
+    bottomToolObj->SetAnchoredPosition(
+        {bottomToolObj->AnchoredPosition().x, bottomToolObj->Size().y / 2 + banner});
     // On a tall phone the height alone would push the level's sides off the screen.
     game_node->SetScale(std::min((Size().y - banner - top) / kLevelSize.y, Size().x / kLevelSize.x));
     game_node->SetAnchoredPosition({0, (banner - top) / 2});
@@ -71,7 +75,9 @@ void GameMain::InitPlaySize() {
 
 bool GameMain::IsDialogOpen() const { return topLayerObj->ChildCount() > 0; }
 
-bool GameMain::IsPlaying() const { return level_ && !isOver_ && !Mode().loader.IsLoading() && !IsDialogOpen(); }
+bool GameMain::IsPlaying() const {
+    return level_ && !isOver_ && !Mode().loader.IsLoading() && !IsDialogOpen();
+}
 
 void GameMain::LoadListIndexGame(int listIndex) {
     const auto place = Mode().build.GetItemBean(listIndex);
@@ -205,11 +211,12 @@ void GameMain::Finish(FinishType how) {
     isWon_ = how == LV_FINISHTYPE_NORMAL;
     UpCurLevelData();
     ReportExit(how);
-    OverDialog::Open(topLayerObj, {.curLevel = place_.listIndex + 1,
-                                   .overContent = overContent_,
-                                   .videoCallback = VideoReward(),
-                                   .nextCallback = {this, [this] { LoadListIndexGame(place_.listIndex + 1); }},
-                                   .closeCallback = {this, &GameMain::BackGame}});
+    OverDialog::Open(topLayerObj,
+                     {.curLevel = place_.listIndex + 1,
+                      .overContent = overContent_,
+                      .videoCallback = VideoReward(),
+                      .nextCallback = {this, [this] { LoadListIndexGame(place_.listIndex + 1); }},
+                      .closeCallback = {this, &GameMain::BackGame}});
 }
 
 void GameMain::UpCurLevelData() {

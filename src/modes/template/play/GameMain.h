@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+
 #include "engine/draw/Text.h"
 #include "modes/template/play/BaseLevel.h"
 

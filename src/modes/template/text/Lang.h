@@ -24,10 +24,25 @@ struct Lang {
 };
 
 inline constexpr std::array<Lang, 19> Lang::kAll{{
-    {"ar", "Arabic"}, {"zh", "ChineseSimplified"}, {"zh-Hant", "ChineseTraditional"}, {"en", "English"},
-    {"fr", "French"}, {"de", "German"}, {"id", "Indonesian"}, {"it", "Italian"}, {"ja", "Japanese"},
-    {"ko", "Korean"}, {"pt", "Portuguese"}, {"ru", "Russian"}, {"es", "Spanish"}, {"th", "Thai"},
-    {"tr", "Turkish"}, {"vi", "Vietnamese"}, {"hindi", "Hindi"}, {"ms", "Malay"}, {"pl", "Polish"},
+    {"ar", "Arabic"},
+    {"zh", "ChineseSimplified"},
+    {"zh-Hant", "ChineseTraditional"},
+    {"en", "English"},
+    {"fr", "French"},
+    {"de", "German"},
+    {"id", "Indonesian"},
+    {"it", "Italian"},
+    {"ja", "Japanese"},
+    {"ko", "Korean"},
+    {"pt", "Portuguese"},
+    {"ru", "Russian"},
+    {"es", "Spanish"},
+    {"th", "Thai"},
+    {"tr", "Turkish"},
+    {"vi", "Vietnamese"},
+    {"hindi", "Hindi"},
+    {"ms", "Malay"},
+    {"pl", "Polish"},
 }};
 
 }  // namespace tricklet::Modes

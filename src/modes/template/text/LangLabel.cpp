@@ -1,4 +1,5 @@
 #include "modes/template/text/LangLabel.h"
+
 #include "engine/draw/Text.h"
 
 namespace tricklet::Modes {

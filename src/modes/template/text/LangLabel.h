@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+
 #include "modes/template/module/ModeComponent.h"
 
 namespace tricklet::Modes {

@@ -1,5 +1,7 @@
 #include "modes/template/text/LangTextManager.h"
+
 #include <nlohmann/json.hpp>
+
 #include "engine/Log.h"
 #include "engine/assets/Content.h"
 #include "modes/template/text/Lang.h"

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+
 #include "modes/template/module/BuildConfig.h"
 #include "modes/template/module/PathConstant.h"
 
