@@ -124,6 +124,23 @@ TEST_F(Themes, AWatchedVideoOpensTheDetectiveTab) {
     EXPECT_FALSE(Panels().CheckPanelShow("DetectiveGuidePanel"));
 }
 
+TEST_F(Themes, AGuideShowsProgressOnlyTowardsALimit) {
+    BootWith(R"({"name": "xmas", "limitValue": 0}, {"name": "health", "limitValue": 4})");
+    const struct {
+        std::string theme;
+        bool gauge;
+    } cases[] = {{"health", true}, {"xmas", false}, {"game99", false}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.theme);
+        Panels().ShowPanel("ThemeGuidePanel", {each.theme});
+        Wait(1);
+        const Ref<Node> gauge = Panels().Find("ThemeGuidePanel")->GetNode().Find("gauge");
+        EXPECT_EQ(gauge->IsActive(), each.gauge);
+        Panels().HidePanel("ThemeGuidePanel");
+        Wait(1);
+    }
+}
+
 TEST(PlayerCounts, AtNoon) {
     const PlayerCounts counts = PlayerCounts::At(std::chrono::hours(12), 1);
     EXPECT_EQ(counts.tried, 32400);
