@@ -35,6 +35,19 @@ std::size_t ByteOffset(std::string_view text, int index) {
     return offset;
 }
 
+/// Whether the first character is a letter of a script that runs from right to left.
+bool StartsRightToLeft(std::string_view text) {
+    if (text.empty()) return false;
+    const auto lead = static_cast<unsigned char>(text.front());
+    const int length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+    if (std::ssize(text) < length) return false;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (int i = 1; i < length; ++i) code = code << 6 | (static_cast<unsigned char>(text[i]) & 0x3F);
+    // Hebrew, Arabic, Syriac, Thaana and N'Ko, and the presentation forms of Hebrew and Arabic.
+    return (code >= 0x0590 && code <= 0x08FF) || (code >= 0xFB1D && code <= 0xFDFF) ||
+           (code >= 0xFE70 && code <= 0xFEFF);
+}
+
 /// False for control codes and for sequences that are cut short or too long.
 bool IsPrintable(std::string_view character) {
     const auto lead = static_cast<unsigned char>(character.front());
@@ -219,7 +232,9 @@ Vec2 InputField::CaretPlace(int index) const {
     const int earlier = std::max(neighbour - 1, 0);
     const Rect a = label_->CharacterBounds(earlier),
                b = label_->CharacterBounds(std::min(earlier + 1, count - 1));
-    const bool rightToLeft = b.Centre().x < a.Centre().x && b.Centre().y > a.min.y;
+    // A single character has no neighbour to tell, so its own script does.
+    const bool rightToLeft = count == 1 ? StartsRightToLeft(label_->GetText())
+                                        : b.Centre().x < a.Centre().x && b.Centre().y > a.min.y;
     return {after != rightToLeft ? box.max.x : box.min.x, box.Centre().y};
 }
 
