@@ -71,6 +71,19 @@ TEST_F(Booting, ASecondStartChangesNothing) {
     EXPECT_EQ(Sent(Host::Key::kPlatformName).size(), 1);
 }
 
+TEST_F(Booting, ScreenTimeNewsBeforeTheStartIsDropped) {
+    // The first step tells the host that the scene is ready; its reply queues behind these two.
+    Store::I().SetString("CheckInTime", "2999/01/01 00:00:00");
+    Game::Start();
+    engine->Step();
+    Push(Host::Key::kScreenTimeAttention, 0, "");
+    Push(Host::Key::kScreenTimeResult, 1, "");
+    for (int steps = 0; steps < 300 && !Game::IsUp(); ++steps) Step();
+    Wait(1);
+    EXPECT_FALSE(Panels().CheckPanelShow("ScreenTimeAttentPanel"));
+    EXPECT_TRUE(Panels().CheckPanelShow("PlayPanel"));
+}
+
 TEST_F(Booting, MessagesAreHandledOneAStepAndABadOneHoldsUpNoOthers) {
     Boot();
     std::vector<std::string> heard;
