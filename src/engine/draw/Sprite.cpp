@@ -71,6 +71,13 @@ WritableSprite::WritableSprite(int width, int height, const Sprite& source) : Wr
     Upload();
 }
 
+std::optional<WritableSprite> WritableSprite::Of(const Sprite& sprite) {
+    if (!dynamic_cast<const WritablePicture*>(sprite.picture_.get())) return {};
+    WritableSprite writable;
+    writable.picture_ = sprite.picture_;
+    return writable;
+}
+
 Color WritableSprite::Texel(int x, int y) const { return Writable(picture_).Texel(x, y); }
 
 void WritableSprite::SetTexel(int x, int y, Color color) { Writable(picture_).SetTexel(x, y, color); }

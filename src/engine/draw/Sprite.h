@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -48,6 +49,8 @@ public:
     WritableSprite(int width, int height, Color fill = {});
     /// Starts as `source` stretched to that size.
     WritableSprite(int width, int height, const Sprite& source);
+    /// The same picture, if it is one of these; none for a picture from a file.
+    static std::optional<WritableSprite> Of(const Sprite& sprite);
 
     /// Outside the picture: the nearest texel.
     Color Texel(int x, int y) const;

@@ -5,7 +5,8 @@ namespace tricklet::Fool {
 
 namespace {
 
-/// A steamed-up pane, wiped on its own copy of its picture at one texel to a level unit.
+/// A steamed-up pane, wiped on its own copy of its picture. The picture stands unscaled at the middle of
+/// its parent, so that a texel is a unit of the level.
 class Pane {
 public:
     Pane() = default;
@@ -19,7 +20,7 @@ public:
 
     /// Clears a disc about a screen point, if that is on the pane.
     void ErasePoint(Vec2 point) {
-        const Vec2 local = node_->ToLocal(point);
+        const Vec2 local = node_->Parent()->ToLocal(point);
         const int centreX = static_cast<int>(local.x) + width_ / 2,
                   centreY = static_cast<int>(local.y) + height_ / 2;
         if (!Has(centreX, centreY)) return;
