@@ -1,3 +1,4 @@
+#include "app/services/RewardedVideos.h"
 #include "engine/draw/Image.h"
 #include "modes/ModeFixture.h"
 #include "modes/template/dialogs/RewardDialog.h"
@@ -100,6 +101,22 @@ TEST_F(ModeScreensTest, AVideoPaysOnceHoweverItsDialogEnds) {
         EXPECT_EQ(mode->link.GetHits(), 1) << then.size();
         mode->link.AddHits(-1);
     }
+}
+
+TEST_F(ModeScreensTest, VideoOffersStopListeningWithTheirDialog) {
+    const Signal<bool>& listeners = RewardedVideos::I().IncentiveListener;
+    Enter(0);
+    Play(0);
+    for (const auto& [open, close] : {std::pair{"hintBtn", "close"}, {"skipBtn", "close"}}) {
+        PressAndWait(open);
+        EXPECT_TRUE(listeners.HasListeners()) << open;
+        PressAndWait(close);
+        EXPECT_FALSE(listeners.HasListeners()) << open;
+    }
+    Solve();
+    EXPECT_TRUE(listeners.HasListeners());
+    PressAndWait("listBtn");
+    EXPECT_FALSE(listeners.HasListeners());
 }
 
 TEST_F(ModeScreensTest, AJigsawShowsItsOwnAnswerForThePriceOfAHint) {
