@@ -11,7 +11,10 @@ protected:
 
     virtual void ShowOutcome(Outcome outcome) = 0;
 
-    void Bind(Fields& f) override { f("result", result); }
+    void Bind(Fields& f) override {
+        f("result", result);
+        f.State("sharkNums", sharkNums);
+    }
     void Init() override {
         Puzzle::Init();
         openShark = true;
