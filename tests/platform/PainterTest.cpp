@@ -123,8 +123,12 @@ TEST_F(Drawing, ABrokenSvgIsNamedOnceAndTheRestIsDrawn) {
                 ThrowsMessage<Error>(HasSubstr("empty.svg")));
     EXPECT_THAT([] { Sprite::Load("torn.svg").Validate(); }, ThrowsMessage<Error>(HasSubstr("line 2")));
 
-    game.Build(R"({"Image": "torn.svg", "children": [{"Image": "flag.svg"}]})");
-    Shoot();
+    // Growing, as a pop-up does when it opens, it is asked for at several sizes.
+    const Ref<Node> torn = game.Build(R"({"Image": "torn.svg", "children": [{"Image": "flag.svg"}]})");
+    for (const float scale : {0.3f, 0.6f, 1.f}) {
+        torn->SetScale(scale);
+        Shoot();
+    }
     EXPECT_EQ(At(Shoot(), {50, 0}), kBlue);
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("torn.svg")));
 }

@@ -167,11 +167,14 @@ void Painter::DrawMesh(const Mesh& mesh, const Sprite& sprite, Vec2 shownSize, C
     if (!sprite) return Add(mesh, tint, wanted.x * wanted.y > kLargeFill ? TextureCache::Region{} : Disc(1));
 
     const Picture& picture = *sprite.picture_;
+    if (brokenPictures_.contains(picture.id)) return;
     const Vec2 pixels = picture.RasterSize(Affordable({SteppedLength(wanted.x), SteppedLength(wanted.y)}));
     const TextureCache::Key key{greyscale ? Kind::GreyPicture : Kind::Picture, picture.id, int(pixels.x),
                                 int(pixels.y)};
     Add(mesh, tint, cache_.Get(key, picture.revision, [&] {
+        brokenPictures_.insert(picture.id);
         Bitmap bitmap = picture.Rasterise(key.width, key.height);
+        brokenPictures_.erase(picture.id);
         if (greyscale) bitmap.MakeGrey();
         return bitmap;
     }));

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_set>
 
 #include "engine/draw/Sprite.h"
 #include "engine/draw/TriangleBatch.h"
@@ -77,6 +78,9 @@ private:
     State state_;
     Vec2 frameSize_;
     std::vector<std::unique_ptr<Texture>> layers_;
+    /// Pictures that failed to rasterise. A picture that grows is asked for at every size on its way, and
+    /// one error is enough.
+    std::unordered_set<std::uint64_t> brokenPictures_;
 };
 
 }  // namespace tricklet
