@@ -1,6 +1,12 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include "engine/Random.h"
+#include "engine/assets/Catalog.h"
+#include "engine/input/Pointer.h"
+#include "engine/motion/Tween.h"
+#include "engine/physics/Collider.h"
 #include "support/TestEngine.h"
 
 namespace tricklet {
@@ -90,6 +96,79 @@ TEST(Scene, ComponentsLiveInOrderAndHandlesOutliveThem) {
     EXPECT_FALSE(diary);
     EXPECT_FALSE(parent);
     EXPECT_THROW(diary->Name(), Error);
+}
+
+/// Notes each part of a step that reaches it.
+class Stepper : public PointerHandler {
+public:
+    explicit Stepper(std::vector<std::string>& notes) : notes_(notes) {}
+
+    Routine Waiting() {
+        co_yield NextStep{};
+        notes_.push_back("routine");
+        co_yield EndOfStep{};
+        notes_.push_back("end of step");
+    }
+
+private:
+    void Start() override { notes_.push_back("start"); }
+    void Update() override {
+        notes_.push_back("update");
+        if (const Ref<Node> doomed = GetNode().Find("doomed")) doomed->Destroy();
+    }
+    void OnPointerDown(const PointerEvent&) override { notes_.push_back("pointer"); }
+
+    std::vector<std::string>& notes_;
+};
+
+struct Doomed : Component {
+    explicit Doomed(std::vector<std::string>& notes) : notes(notes) {}
+    void OnDestroy() override { notes.push_back("destroy"); }
+    std::vector<std::string>& notes;
+};
+
+TEST(Engine, AStepRunsItsPartsInTheirOrder) {
+    TestEngine game;
+    game.AddContent("Thing.prefab", "{}");
+    std::vector<std::string> notes;
+    const auto note = [&](std::string what) { return [&notes, what] { notes.push_back(what); }; };
+
+    const Ref<Node> root = game.Build(R"({"size": 200, "BoxCollider": {}, "children": [
+        {"name": "doomed"}, {"name": "touching", "size": 50, "BoxCollider": {}}]})");
+    root->Find("doomed")->Add<Doomed>(notes);
+    root->Find("touching")->Get<Collider>()->onTriggerEnter.Connect(&game, [&](Ref<Node>) {
+        notes.push_back("trigger");
+    });
+
+    const auto stepper = root->Add<Stepper>(notes);
+    stepper->StartRoutine(stepper->Waiting());
+    game.Sequence().AppendCallback(note("tween"));
+    Catalog::I().LoadAsset<Template>(1, "Thing", {&game, [&](Template) { notes.push_back("load"); }});
+    Input::I().FingerDown(0, root->Position());
+    bool postedOnMainThread = false;
+    std::thread([&] {
+        Engine::Post([&] {
+            postedOnMainThread = Engine::IsMainThread();
+            notes.push_back("posted");
+        });
+    }).join();
+    EXPECT_THAT(notes, ElementsAre());
+
+    game.Step();
+    EXPECT_THAT(notes, ElementsAre("posted", "load", "pointer", "start", "update", "routine", "tween",
+                                   "trigger", "end of step", "destroy"));
+    EXPECT_TRUE(postedOnMainThread);
+}
+
+TEST(Engine, WorkPostedWhenNoneIsRunningIsDropped) {
+    int runs = 0;
+    { TestEngine gone; }
+    Engine::Post([&] { ++runs; });
+    TestEngine game;
+    game.Step();
+    Engine::Post([&] { ++runs; });
+    game.Step();
+    EXPECT_EQ(runs, 1);
 }
 
 TEST(Routines, NestAndWaitWholeSteps) {
