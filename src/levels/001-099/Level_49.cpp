@@ -8,23 +8,19 @@ class Level_49 : public Puzzle {
     Ref<Image> targetImg;
     /// Before and after the shaking.
     std::vector<Sprite> sprites;
-    int sharkNums = 0;
-
     void Bind(Fields& f) override {
         f("result", result)("otherCell", otherCell)("targetImg", targetImg)("sprites", sprites);
     }
     void Init() override {
         Puzzle::Init();
-        openShark = true;
-        sharkNums = sharkLimit;
+        CountShakes();
         SetRevealed(false);
     }
     void SharkDevice() override {
         Cue("shaken");
-        if (--sharkNums > 0) return;
-        Puzzle::SharkDevice();
+        if (!ShakenEnough()) return;
         SetRevealed(true);
-        if (sharkNums == 0) Cue("revealed");
+        if (shakesLeft == 0) Cue("revealed");
     }
     void OnClick(Ref<OperateCell> cell) override {
         if (cell) cell == result ? Solve(result, 1) : Fail();

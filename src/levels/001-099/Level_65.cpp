@@ -8,20 +8,16 @@ class Level_65 : public Puzzle {
     /// Before and after.
     std::vector<Sprite> sprites;
     Ref<Node> dramObj;
-    int sharkNum = 0;
-
     void Bind(Fields& f) override { f("img", img)("sprites", sprites)("dramObj", dramObj); }
     void Init() override {
         Puzzle::Init();
-        openShark = true;
-        sharkNum = sharkLimit;
+        CountShakes();
         img->SetSprite(sprites.at(0));
         dramObj->SetActive(true);
     }
     void SharkDevice() override {
         Cue("shaken");
-        if (--sharkNum > 0) return;
-        Puzzle::SharkDevice();
+        if (!ShakenEnough()) return;
         dramObj->SetActive(false);
         img->SetSprite(sprites.at(1));
         Solve({}, 1);

@@ -7,21 +7,16 @@ class Level_82 : public Puzzle {
     std::array<Ref<Image>, 3> images;
     /// Before and after, for each image in turn.
     std::vector<Sprite> sprites;
-    /// The shakes still needed.
-    int sharkNums = 0;
-
     void Bind(Fields& f) override {
         f("img1", images[0])("img2", images[1])("img3", images[2])("sprites", sprites);
     }
     void Init() override {
         Puzzle::Init();
-        openShark = true;
-        sharkNums = sharkLimit;
+        CountShakes();
         ShowPictures(false);
     }
     void SharkDevice() override {
-        if (--sharkNums > 0) return;
-        Puzzle::SharkDevice();
+        if (!ShakenEnough()) return;
         ShowPictures(true);
         Solve({}, 1);
     }

@@ -13,18 +13,16 @@ protected:
 
     void Bind(Fields& f) override {
         f("result", result);
-        f.State("sharkNums", sharkNums);
+        f.State("shakesLeft", shakesLeft);
     }
     void Init() override {
         Puzzle::Init();
-        openShark = true;
+        CountShakes();
         target = {};
-        sharkNums = sharkLimit;
         ShowOutcome(Outcome::Open);
     }
     void SharkDevice() override {
-        if (--sharkNums > 0) return Cue("shaken");
-        Puzzle::SharkDevice();
+        if (!ShakenEnough()) return Cue("shaken");
         const bool held = target == result;
         ShowOutcome(held ? Outcome::Done : Outcome::Spilt);
         held ? Solve({}, 1) : FailAndRestart();
@@ -33,7 +31,6 @@ protected:
 
 private:
     Ref<OperateCell> result;
-    int sharkNums = 0;
 };
 
 }  // namespace

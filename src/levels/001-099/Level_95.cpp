@@ -9,8 +9,6 @@ class Level_95 : public Puzzle {
     /// Before and after the handover.
     std::vector<Sprite> sprites;
     std::vector<Ref<Node>> cellTrans;
-    /// The shakes still needed.
-    int sharks = 0;
 
     void Bind(Fields& f) override {
         f("manCell", manCell)("resultCell", resultCell)("img", img)("sprites", sprites)("cellTrans",
@@ -18,18 +16,18 @@ class Level_95 : public Puzzle {
     }
     void Init() override {
         Puzzle::Init();
-        openShark = true;
-        sharks = sharkLimit;
+        CountShakes();
         img->SetSprite(sprites.at(0));
         Activate(resultCell);
         PutHome(cellTrans);
     }
+    /// Counted without a vibration.
     void SharkDevice() override {
-        if (--sharks == 0) Cue("shaken");
+        if (--shakesLeft == 0) Cue("shaken");
     }
     void OnRelease() override {
         if (!target || target == manCell) return;
-        if (sharks <= 0 && target == resultCell && PieceUnder(resultCell) == manCell) {
+        if (shakesLeft <= 0 && target == resultCell && PieceUnder(resultCell) == manCell) {
             Deactivate(resultCell);
             img->SetSprite(sprites.at(1));
             Solve({}, 1);

@@ -9,28 +9,23 @@ class Level_99 : public Puzzle {
     Ref<Image> targetImg;
     /// Before and after the shaking.
     std::vector<Sprite> sprites;
-    /// The shakes still needed.
-    int sharkNums = 0;
-
     void Bind(Fields& f) override {
         f("result", result)("openObj", openObj)("targetImg", targetImg)("sprites", sprites);
     }
     void Init() override {
         Puzzle::Init();
-        openShark = true;
-        sharkNums = sharkLimit;
+        CountShakes();
         targetImg->SetSprite(sprites.at(0));
         Deactivate(openObj);
     }
     void SharkDevice() override {
         Cue("rattled");
-        if (--sharkNums > 0) return;
-        Puzzle::SharkDevice();
+        if (!ShakenEnough()) return;
         targetImg->SetSprite(sprites.at(1));
-        if (sharkNums == 0) Cue("shaken");
+        if (shakesLeft == 0) Cue("shaken");
     }
     void OnClick(Ref<OperateCell> cell) override {
-        if (cell != result || sharkNums > 0) return;
+        if (cell != result || shakesLeft > 0) return;
         Activate(openObj);
         Solve({}, 1);
     }

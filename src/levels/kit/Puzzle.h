@@ -84,6 +84,23 @@ protected:
     /// In g: upright is (0, -1, 0), on its right side (1, 0, 0), face down (0, 0, 1).
     static Vec3 Gravity() { return Input::I().Gravity(); }
 
+    // Shaking
+
+    /// For the `Init` of a level that counts shakes: listens for them, and wants `sharkLimit` again.
+    void CountShakes() {
+        openShark = true;
+        shakesLeft = sharkLimit;
+    }
+    /// For `SharkDevice`: counts the shake. From the one that empties the count on, the phone vibrates and
+    /// the answer is true.
+    bool ShakenEnough() {
+        if (--shakesLeft > 0) return false;
+        LevelBase::SharkDevice();
+        return true;
+    }
+    /// The shakes still wanted: 0 just after the one that did it, and less after more.
+    int shakesLeft = 0;
+
     /// The level is solved, though the win may be yet to come.
     bool win = false;
 
