@@ -28,8 +28,9 @@ std::vector<int> GapsIn(const Text& label) {
 }  // namespace
 
 /// Puts its node into the question as that is laid out in the player's language: in a "gap" (the `index`th
-/// <quad> of the text), after its "end", on its "last" character, or over the "whole" of it. The node keeps
-/// its parent, and is in place before the level's first `Init`.
+/// <quad> of the text), after its "end", on its "last" character or over the "whole" of it; the last two
+/// make it as large as what it covers. The node keeps its parent, and is in place before the level's first
+/// `Init`.
 class InQuestion : public Component {
     QuestionPlace place = QuestionPlace::Gap;
     int index = 0;
@@ -60,7 +61,7 @@ class InQuestion : public Component {
                 point.x += LanguageManager::I().IsArabic() ? -reach : reach;
                 break;
             }
-            case QuestionPlace::Last: break;
+            case QuestionPlace::Last: SetSize(last.Size() * toOwnUnits); break;
             case QuestionPlace::Whole:
                 point = question.GetNode().LocalRect().Centre();
                 SetSize(Vec2{std::min(question.PreferredWidth(), question.Size().x), question.Size().y} *
