@@ -7,6 +7,15 @@
 namespace tricklet {
 namespace {
 
+/// Which way the phone leans, as far as a level that reads tilts can tell.
+std::string_view Tilt(Vec3 gravity) {
+    if (gravity.x < -0.5f) return "left";
+    if (gravity.x > 0.5f) return "right";
+    if (gravity.y > 0.5f) return "away";
+    if (gravity.y < -0.5f) return "towards";
+    return "flat";
+}
+
 std::string Fingers() {
     std::string line = "fingers";
     for (const Touch& touch : Input::I().Touches()) {
@@ -24,12 +33,15 @@ void Probe(const std::filesystem::path& dataFolder) {
     fmt::print("saved {}\n", store.GetInt("shakes"));
 
     std::string fingers;
+    std::string_view tilt = "flat";
     Vec3 acceleration = input.Acceleration();
     bool typing = false;
     const auto untranslated = [](std::string_view key) { return std::string(key); };
     desktop.Run(phone, untranslated, [&] {
         engine.Step();
         if (fingers != Fingers()) fmt::print("{}\n", fingers = Fingers());
+
+        if (tilt != Tilt(input.Gravity())) fmt::print("tilt {}\n", tilt = Tilt(input.Gravity()));
 
         const Vec3 rise = input.Acceleration() - acceleration;
         acceleration = input.Acceleration();

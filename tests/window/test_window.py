@@ -91,6 +91,7 @@ class WindowTest(unittest.TestCase):
         probe.expect("fingers")
 
         xdotool("keydown ctrl click 4 keyup ctrl")
+        probe.expect("fingers 560,1000 640,1000")  # the grip at the cursor, which a notch then widens
         probe.expect("fingers 540,1000 660,1000")
         probe.expect("fingers")
 
@@ -98,7 +99,11 @@ class WindowTest(unittest.TestCase):
         probe.expect("fingers 600,1000 300,300")
         xdotool("keydown q")
         probe.expect("shake 10 with 2 down")
-        xdotool("keyup q mouseup 1")
+        xdotool("keyup q keydown d")
+        self.assertNotIn("fingers 600,1000", probe.expect("tilt right"))
+        xdotool("keyup d")
+        probe.expect("tilt flat")
+        xdotool("mouseup 1")
         probe.expect("fingers 600,1000")
         probe.expect_stillness()
 
