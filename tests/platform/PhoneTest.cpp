@@ -201,6 +201,28 @@ TEST_F(PhoneTest, AnEasyRubMakesWideStrokesButADragStaysSmooth) {
     }
 }
 
+TEST_F(PhoneTest, ABriskSwipeMakesAWideStepAndLiftsWhereTheMouseLetGo) {
+    for (const Vec2 perStep : {Vec2{-22, 0}, {0, 22}}) {
+        Vec2 mouse{540, 900};
+        phone.MouseDown(Button::Left, mouse);
+        Step();
+        float widest = 0;
+        for (int i = 0; i < 8; ++i) {
+            phone.MouseMove(mouse += perStep);
+            Step();
+            widest = std::max(widest, touches.back().at(0).delta.Length());
+        }
+        phone.MouseMove(mouse += perStep * 0.1f);
+        phone.MouseUp(Button::Left);
+        Step(3);
+        EXPECT_GT(widest, 50);
+        const auto last =
+            std::ranges::find_if(touches.rbegin(), touches.rend(), [](auto& s) { return !s.empty(); });
+        EXPECT_EQ(last->at(0).position, mouse);
+        EXPECT_TRUE(last->at(0).IsLifted());
+    }
+}
+
 TEST_F(PhoneTest, ARealFingerCanHoldAPieceWhileAnotherWorksTheStrip) {
     phone.TouchDown(7, {200, 300});
     phone.TouchDown(8, ButtonOf(Control::TiltRight));
