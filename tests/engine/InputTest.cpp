@@ -48,6 +48,33 @@ TEST(Input, KeepsThreeTouchesInTheOrderTheyCame) {
     EXPECT_EQ(Input::I().Pointer().x, 3);
 }
 
+TEST(Input, KeysTextAndFocusArriveWithTheNextStepAndKeysLastOne) {
+    TestEngine game;
+    Input& input = Input::I();
+    std::vector<bool> focus;
+    input.focusChanged.Connect(&game, [&](bool focused) { focus.push_back(focused); });
+    input.Press(Key::Back);
+    input.Type("é");
+    input.SetHeld(Key::Left, true);
+    input.SetFocus(false);
+    EXPECT_FALSE(input.WasPressed(Key::Back));
+    EXPECT_TRUE(input.HasFocus());
+
+    game.Step();
+    EXPECT_TRUE(input.WasPressed(Key::Back));
+    EXPECT_THAT(input.Keystrokes(), ElementsAre(Input::Keystroke(Key::Back), Input::Keystroke("é")));
+    EXPECT_FALSE(input.HasFocus());
+    input.SetFocus(true);
+    input.SetFocus(false);
+    game.Step();
+    EXPECT_FALSE(input.WasPressed(Key::Back));
+    EXPECT_TRUE(input.Keystrokes().empty());
+    EXPECT_TRUE(input.IsHeld(Key::Left) && !input.IsHeld(Key::Right));
+    EXPECT_THAT(focus, ElementsAre(false)) << "a blink that no step saw is no change";
+    EXPECT_EQ(input.Gravity(), (Vec3{0, 0, -1}));
+    EXPECT_FALSE(input.IsCharging());
+}
+
 TEST(Raycast, FindsTurnedRectanglesFrontFirst) {
     TestEngine game;
     const auto root = game.Build(R"({"children": [

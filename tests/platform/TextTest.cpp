@@ -93,6 +93,18 @@ TEST_F(Label, IsDrawnWhereItIsMeasured) {
     EXPECT_NEAR(ink.max.y, 88, 3);
 }
 
+TEST_F(Label, EachAlignmentPutsTheTextAgainstItsSides) {
+    text->SetText("Tap the egg");
+    for (int i = 0; i < 9; ++i) {
+        text->SetAlignment(static_cast<Align>(i));
+        const Rect line = text->CharacterBounds(0, 11);
+        const float xs[] = {line.min.x + 500, line.Centre().x, line.max.x - 500};
+        const float ys[] = {line.max.y - 100, line.Centre().y, line.min.y + 100};
+        EXPECT_NEAR(xs[i % 3], 0, 3) << "alignment " << i;
+        EXPECT_NEAR(ys[i / 3], 0, 3) << "alignment " << i;
+    }
+}
+
 TEST_F(Label, TheLanguagePicksTheFormsOfChineseCharacters) {
     text->SetText("直骨");
     Text::SetLanguage("zh-CN");
