@@ -87,7 +87,10 @@ TEST(Catalog, LoadsCompleteLaterAndGoWithTheirGroup) {
     TestEngine game;
     game.AddContent("Gadget.prefab", kGadget);
     Ref<Node> copy;
-    bool cancelledArrived = false, failureArrived = false;
+    bool cancelledArrived = false, failureArrived = false, orphanArrived = false;
+    const Ref<Node> leaving = game.Build("{}");
+    Catalog::I().Instantiate(1, "Gadget", {leaving, [&](Ref<Node>) { orphanArrived = true; }});
+    leaving->Destroy();
     const auto request = Catalog::I().Instantiate(1, "Gadget", {&game, [&](Ref<Node> made) { copy = made; }});
     Catalog::I().LoadAsset<Template>(2, "Gadget", {&game, [&](Template) { cancelledArrived = true; }});
     Catalog::I().LoadAsset<Template>(1, "Missing", {&game, [&](Template none) { failureArrived = !none; }});
@@ -97,6 +100,7 @@ TEST(Catalog, LoadsCompleteLaterAndGoWithTheirGroup) {
     game.Step();
     EXPECT_TRUE(request.IsDone() && copy && failureArrived);
     EXPECT_FALSE(cancelledArrived);
+    EXPECT_FALSE(orphanArrived) << "a load ends with its owner";
     EXPECT_EQ(game.TakeErrors().size(), 1u);
     Catalog::I().Release(1);
     game.Step();
