@@ -64,7 +64,9 @@ void ModuleSet::WatchMarks(Session& session) const {
 
 void ModuleSet::Request(Session& session, const std::string& name) const {
     IThemeManager::I().ReleaseThemeModules(true);
-    Kestrel::UIPanelManager::I().HidePanel("PlayPanel");
+    // A themed list left up by the last level would cover the mode's screen.
+    for (const char* panel : {"PlayPanel", "ThemeLevelPanel", "ThemeListPanel"})
+        Kestrel::UIPanelManager::I().HidePanel(panel);
     Kestrel::UIPanelManager::I().Notification("MainPanel", MainNotice::Hide, {true});
     session.Step();
 
