@@ -1,6 +1,9 @@
 #include "engine/Engine.h"
 
 #include <mutex>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <thread>
 
 #include "engine/Random.h"
@@ -21,6 +24,18 @@ namespace tricklet {
 namespace {
 
 Engine* running = nullptr;
+
+/// About what a level or a panel holds. Fewer go all the time, as effects end.
+constexpr std::size_t kComponentsOfAScreen = 50;
+
+/// A screen that goes leaves holes all through the heap, which the C library would keep for itself; a player
+/// who goes through a hundred levels would see the game's memory creep up with no leak to blame. A few
+/// milliseconds as a screen closes give them back.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 /// What other threads share with the main one.
 struct {
@@ -94,7 +109,7 @@ void Engine::Step() {
     ClipComponent::StepAll();
     Physics::Step();
     Scheduler::I().ResumeAtEndOfStep();
-    Scene::I().DeleteDestroyed();
+    if (Scene::I().DeleteDestroyed() >= kComponentsOfAScreen) ReturnFreedMemory();
     Layouts::Flush();
     Store::I().EndStep();
 }

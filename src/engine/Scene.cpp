@@ -57,11 +57,13 @@ void Scene::RunUpdates() {
     }
 }
 
-void Scene::DeleteDestroyed() {
-    if (destroyed_.empty()) return;
+std::size_t Scene::DeleteDestroyed() {
+    if (destroyed_.empty()) return 0;
+    std::size_t components = 0;
     // Everyone says goodbye before anyone is deleted, and a goodbye may destroy more.
     for (std::size_t i = 0; i < destroyed_.size(); ++i) {
         for (const Ref<Component>& component : destroyed_[i]->GetAllBelow<Component>()) {
+            ++components;
             component->RefreshRunning();
             if (std::exchange(component->awake_, false)) Guarded([&] { component->OnDestroy(); });
         }
@@ -70,6 +72,7 @@ void Scene::DeleteDestroyed() {
         if (node) node->Detach();
     }
     std::erase_if(started_, [](const Ref<Component>& component) { return !component; });
+    return components;
 }
 
 }  // namespace tricklet

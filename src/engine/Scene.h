@@ -51,7 +51,8 @@ private:
 
     void RunStarts();
     void RunUpdates();
-    void DeleteDestroyed();
+    /// Returns how many components went.
+    std::size_t DeleteDestroyed();
 
     Vec2 screenSize_;
     Camera camera_;
