@@ -20,8 +20,10 @@ constexpr int kFrameSampling = 5;
 class Timings {
 public:
     void Start() { start_ = Clock::now(); }
-    void Stop() {
-        milliseconds_.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start_).count());
+    /// Returns the milliseconds since `Start`.
+    double Stop() {
+        return milliseconds_.emplace_back(
+            std::chrono::duration<double, std::milli>(Clock::now() - start_).count());
     }
 
     /// In milliseconds; 0 when nothing was timed.
@@ -51,7 +53,9 @@ void Tour(Session& session, const std::vector<Level>& levels, Timings& opening) 
         level.set->Request(session, level.name);
         level.WaitUntilReady(session);
         Capture::Screen(kFrameScale);
-        opening.Stop();
+        const double milliseconds = opening.Stop();
+        if (session.Setup().printLog)
+            fmt::print(stderr, "opened {} in {:.1f} ms\n", level.Title(), milliseconds);
     }
 }
 
@@ -60,17 +64,22 @@ void TimeSolution(Session& session, const Level& level, Timings& steps, Timings&
     Capture::Screen(kFrameScale);
     std::uint64_t revision = Scene::I().Revision();
     int changes = 0;
+    double slowestStep = 0, slowestFrame = 0;
     session.beforeStep = [&] { steps.Start(); };
     session.afterStep = [&] {
-        steps.Stop();
+        slowestStep = std::max(slowestStep, steps.Stop());
         if (std::exchange(revision, Scene::I().Revision()) == Scene::I().Revision()) return;
         if (++changes % kFrameSampling != 0) return;
         frames.Start();
         Capture::Screen(kFrameScale);
-        frames.Stop();
+        slowestFrame = std::max(slowestFrame, frames.Stop());
     };
     Player::SolveAndWin(session);
     session.beforeStep = session.afterStep = {};
+    if (session.Setup().printLog) {
+        fmt::print(stderr, "solved {}: slowest step {:.0f} us, slowest frame {:.1f} ms\n", level.Title(),
+                   slowestStep * 1000, slowestFrame);
+    }
 }
 
 }  // namespace
@@ -90,13 +99,18 @@ bool RunBench(Context& context, int tours) {
         Timings reopening;
         Tour(session, levels, tour == 1 ? opening : reopening);
         if (tour == 2) afterSecondTour = ResidentMegabytes();
+        if (setup.printLog) fmt::print(stderr, "tour {}: {:.1f} MiB\n", tour, ResidentMegabytes());
     }
     const double afterLastTour = ResidentMegabytes();
 
     for (const Level& level : levels) {
         if (!level.CanBeWon()) continue;
         Hand(session).PutDown();
-        TimeSolution(session, level, steps, frames);
+        try {
+            TimeSolution(session, level, steps, frames);
+        } catch (const std::exception& error) {
+            throw Error("{}: {}", level.Title(), error.what());
+        }
     }
 
     fmt::print(R"({{"levels": {}, "tours": {}, "step_us_p50": {:.1f}, "step_us_p99": {:.1f}, )",
