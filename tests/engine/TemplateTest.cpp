@@ -46,6 +46,10 @@ TEST(Template, NestsOverridesAndBinds) {
     EXPECT_EQ(b->part->Size(), (Vec2{90, 40}));
     game.Tap(b->buttons.at(0)->Position());
     EXPECT_EQ(b->rings, 1);
+    EXPECT_TRUE(b->buttons.at(0)->GetNode().SendUp("Ring"));
+    EXPECT_EQ(b->rings, 2);
+    EXPECT_FALSE(root->SendUp("Ring")) << "handlers are looked for upwards only";
+    EXPECT_FALSE(b->part->SendUp("Knock"));
     EXPECT_EQ(b->spare.Instantiate<Gadget>()->part->Size(), (Vec2{40, 40}));
     EXPECT_EQ(std::get<double>(*Fields::Inspect(*a, "count")), 5);
 }
