@@ -204,6 +204,16 @@ TEST(Ownership, NothingRunsOnceItsOwnerIsDestroyedOrHidden) {
     EXPECT_EQ(calls, 0);
 }
 
+/// Fails in each of its calls, counting them.
+struct Faulty : Component {
+    int updates = 0;
+    void Start() override { throw Error("third"); }
+    void Update() override {
+        ++updates;
+        throw Error("update");
+    }
+};
+
 TEST(Ownership, AnExceptionIsLoggedAndTheGameGoesOn) {
     TestEngine game;
     int calls = 0;
@@ -212,10 +222,16 @@ TEST(Ownership, AnExceptionIsLoggedAndTheGameGoesOn) {
     signal.Connect(&game, [&] { ++calls; });
     game.After(0, [] { throw Error("second"); });
     game.After(0, [&] { ++calls; });
+    const auto faulty = game.Build("{}")->Add<Faulty>();
+    std::string entries;
+    game.Build("{}")->Add<Diary>(entries);
     signal();
-    game.Step();
+    game.Step(2);
     EXPECT_EQ(calls, 2);
-    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("first"), HasSubstr("second")));
+    EXPECT_EQ(faulty->updates, 2);
+    EXPECT_THAT(entries, HasSubstr("start"));
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("first"), HasSubstr("third"), HasSubstr("update"),
+                                               HasSubstr("second"), HasSubstr("update")));
 }
 
 TEST(Scene, OnlyVisibleChangesAskForAFrame) {
