@@ -10,6 +10,7 @@ import tempfile
 import threading
 import time
 import unittest
+from ctypes import CDLL, POINTER, Structure, byref, c_char_p, c_int, c_long, c_ulong, c_void_p
 from pathlib import Path
 
 BUILD = Path(sys.argv.pop(1)).resolve()
@@ -21,6 +22,28 @@ PATIENCE = 60
 def xdotool(words):
     command = ["xdotool", *words.split()]
     return subprocess.run(command, check=True, capture_output=True, text=True, timeout=PATIENCE).stdout
+
+
+class ClientMessage(Structure):
+    _fields_ = [("type", c_int), ("serial", c_ulong), ("send_event", c_int), ("display", c_void_p),
+                ("window", c_ulong), ("message_type", c_ulong), ("format", c_int), ("data", c_long * 5),
+                ("padding", c_long * 20)]
+
+
+def close_window(window):
+    """Asks a window to close, as the button on its title bar does."""
+    x11 = CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = c_void_p
+    x11.XInternAtom.restype = c_ulong
+    x11.XInternAtom.argtypes = [c_void_p, c_char_p, c_int]
+    x11.XSendEvent.argtypes = [c_void_p, c_ulong, c_int, c_long, POINTER(ClientMessage)]
+    x11.XCloseDisplay.argtypes = [c_void_p]
+    display = x11.XOpenDisplay(None)
+    message = ClientMessage(type=33, window=window, format=32)  # 33 is ClientMessage
+    message.message_type = x11.XInternAtom(display, b"WM_PROTOCOLS", 0)
+    message.data[0] = x11.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x11.XSendEvent(display, window, 0, 0, byref(message))
+    x11.XCloseDisplay(display)
 
 
 class Running:
@@ -51,7 +74,7 @@ class Running:
     def take_window(self):
         """Gives the window the keyboard, and a size at which two screen pixels are one of its own."""
         self.expect("frame 1 .*")
-        window = xdotool("search --sync --onlyvisible --name ^Tricklet$").split()[0]
+        window = self.window = xdotool("search --sync --onlyvisible --name ^Tricklet$").split()[0]
         xdotool(f"windowmove {window} 0 0 windowsize --sync {window} 680 960 windowfocus --sync {window}")
         self.expect_stillness()
 
@@ -66,7 +89,8 @@ class Running:
         raise AssertionError("frames keep coming")
 
     def end(self, how):
-        self.process.send_signal(how)
+        """Ends it with a signal, or with None by closing its window."""
+        close_window(int(self.window)) if how is None else self.process.send_signal(how)
         return self.process.wait(PATIENCE)
 
 
@@ -116,8 +140,8 @@ class WindowTest(unittest.TestCase):
         xdotool("key x")
         probe.expect("fingers")
 
-    def test_a_signal_loses_nothing(self):
-        for shakes, how in enumerate([signal.SIGTERM, signal.SIGINT]):
+    def test_a_signal_or_closing_the_window_loses_nothing(self):
+        for shakes, how in enumerate([signal.SIGTERM, signal.SIGINT, None]):
             probe = Running(self, PROBE, self.data)
             probe.expect(f"saved {shakes}")
             probe.take_window()
@@ -125,7 +149,7 @@ class WindowTest(unittest.TestCase):
             last = probe.expect("shake .*")[-1]
             self.assertEqual(last, f"shake {shakes + 1} with 0 down")
             self.assertEqual(probe.end(how), 0)
-        Running(self, PROBE, self.data).expect("saved 2")
+        Running(self, PROBE, self.data).expect("saved 3")
 
     def test_the_game_refuses_in_one_line(self):
         game = Running(self, GAME, "--data-dir", self.data)
