@@ -147,18 +147,19 @@ class PlayTest(unittest.TestCase):
 
 
 class FingerTest(PlayTest):
-    def test_two_fingers_at_once(self):
+    def test_pin_a_finger_and_press_another(self):
         game, at = self.open("normal/37", ["$result", "$result2"])
-        xdotool(f"keydown shift {to(*at['$result'])} click 3 {to(*at['$result2'])} click 3")
+        xdotool(f"{to(*at['$result'])} click 3 {to(*at['$result2'])} mousedown 1")
+        game.expect_won()
+        xdotool("mouseup 1 key x")
+
+    def test_three_fingers_at_once(self):
+        game, at = self.open("normal/81", ["@first", "@second", "@third"])
+        # The level wants all three down within a fifth of a second: aimed with Shift held, they land together.
+        xdotool(f"keydown shift {to(*at['@first'])} click 3 {to(*at['@second'])} click 3 {to(*at['@third'])} click 3")
         game.expect_not_won()
         xdotool("keyup shift")
         game.expect_won()
-
-    def test_three_fingers(self):
-        game, at = self.open("normal/81", ["@first", "@second", "@third"])
-        xdotool(f"{to(*at['@first'])} click 3 {to(*at['@second'])} click 3 {to(*at['@third'])} mousedown 1")
-        game.expect_won()
-        xdotool("mouseup 1 key x")
 
     def test_pinch_by_wheel(self):
         game, at = self.open("normal/62", ["$result1Cell", "$result2Cell"])
@@ -181,8 +182,9 @@ class FingerTest(PlayTest):
 
     def test_hold_a_direction_key(self):
         game, _ = self.open("normal/35")
-        for key, seconds in [("Down", 1.95), ("Right", 0.85), ("Up", 1.82), ("Right", 1.63), ("Down", 2)]:
-            hold_key(key, seconds)
+        # The maze allows a tenth of a second either way, so the holds are timed by xdotool itself.
+        holds = [("Down", 1.95), ("Right", 0.85), ("Up", 1.82), ("Right", 1.63), ("Down", 2)]
+        xdotool(" ".join(f"keydown {key} sleep {seconds} keyup {key}" for key, seconds in holds))
         game.expect_won()
 
     def test_type_into_a_field(self):
