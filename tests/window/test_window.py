@@ -151,6 +151,29 @@ class WindowTest(unittest.TestCase):
             self.assertEqual(probe.end(how), 0)
         Running(self, PROBE, self.data).expect("saved 3")
 
+    def test_an_installed_game_plays_from_anywhere(self):
+        prefix = self.data / "prefix"
+        subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, capture_output=True)
+        entry = (prefix / "share/applications/tricklet.desktop").read_text()
+        self.assertIn(f'Exec="{prefix}/bin/tricklet"\n', entry)
+        self.assertIn("Icon=tricklet\n", entry)
+        # The program would fall back on this checkout's content, so look for the copy.
+        for part in [
+            "share/icons/hicolor/scalable/apps/tricklet.svg",
+            "share/tricklet/content/UIPanel/MainPanel.prefab",
+            "share/tricklet/content/Fonts/Nunito-ExtraBold.ttf",
+            "share/tricklet/content/cast/bruno-carry-happy+shadow.svg",
+            "lib/tricklet/libhost-agent.so",
+            "share/doc/tricklet/THIRD_PARTY.md",
+        ]:
+            self.assertTrue((prefix / part).exists(), part)
+
+        game = Running(self, prefix / "bin/tricklet", "--data-dir", self.data / "progress")
+        game.expect("frame 1 .*")
+        xdotool("search --sync --onlyvisible --name ^Tricklet$")
+        self.assertEqual(game.end(signal.SIGTERM), 0)
+        self.assertTrue((self.data / "progress/progress.sqlite").is_file())
+
     def test_the_game_refuses_in_one_line(self):
         game = Running(self, GAME, "--data-dir", self.data)
         game.expect("frame 1 .*")
