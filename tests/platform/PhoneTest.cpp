@@ -100,6 +100,30 @@ TEST_F(PhoneTest, AJoltIsHardAndLongEnough) {
     EXPECT_EQ(Input::I().UserAcceleration(), Vec3{});
 }
 
+TEST_F(PhoneTest, VolumeAndBackArriveOnceAPressFromKeyOrStrip) {
+    std::vector<bool> volume;
+    phone.onVolume = [&](bool up) { volume.push_back(up); };
+    Click(ButtonOf(Control::VolumeDown));
+    TapKey(Control::VolumeUp);
+    EXPECT_THAT(volume, ElementsAre(false, true));
+
+    int backs = 0;
+    TapKey(Control::Back);
+    for (int i = 0; i < 3; ++i) {
+        Step();
+        backs += Input::I().WasPressed(Key::Back);
+    }
+    phone.MouseDown(Button::Left, ButtonOf(Control::Back));
+    for (int i = 0; i < 3; ++i) {
+        Step();
+        backs += Input::I().WasPressed(Key::Back);
+    }
+    phone.MouseUp(Button::Left);
+    Step();
+    EXPECT_EQ(backs, 2);
+    EXPECT_THAT(Fingers(), ElementsAre()) << "the strip is no part of the screen";
+}
+
 TEST_F(PhoneTest, PinnedFingersStayWhileTheMouseAndTheStripAreUsed) {
     Click({100, 100}, Button::Right);
     Click(ButtonOf(Control::Pin));
