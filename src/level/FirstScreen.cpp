@@ -39,7 +39,9 @@ void ResumeCardGame() {
 void ResumeTheme(LevelType type) {
     using enum LevelType;
     IThemeManager& themes = IThemeManager::I();
-    const bool offered = std::ranges::count(LevelManager::I().CurrentLanSort().themes, NameOf(type)) > 0;
+    // A save may name a mode that this build does not have, or that is no longer offered here.
+    const bool offered = std::ranges::count(LevelManager::I().CurrentLanSort().themes, NameOf(type)) > 0 &&
+                         themes.HasTheme(NameOf(type));
     if (!offered || themes.GetThemeCompleted(type)) {
         OpenHomeScreen();
     } else if (type == fool || type == mom || type == storm || type == spotwise) {
@@ -78,7 +80,13 @@ void OpenFirstScreen() {
 
     switch (type) {
         case LevelType::normal: ShowCurrentLevel(); break;
-        case LevelType::detective: LevelManager::I().EnterExTheme(type, -1); break;
+        case LevelType::detective:
+            if (IThemeManager::I().HasTheme(NameOf(type))) {
+                LevelManager::I().EnterExTheme(type, -1);
+            } else {
+                OpenHomeScreen();
+            }
+            break;
         case LevelType::tap: ResumeCardGame(); break;
         case LevelType::spotwise: ResumeSpotwise(); break;
         default: ResumeTheme(type);

@@ -17,7 +17,8 @@ using Kestrel::UIPanelManager;
 
 /// The panels that are not pop-ups: `open` leaves these alone and dismisses every other.
 constexpr std::string_view kBaseScreens[] = {"ThemeModulesPanel", "ThemeListPanel", "ThemeLevelPanel",
-                                             "LoadingPanel",      "MainPanel",      "PlayPanel"};
+                                             "LoadingPanel",      "MainPanel",      "LevelPanel",
+                                             "PlayPanel"};
 constexpr int kMostPopUps = 12;
 
 bool IsInWorld(const Node& node) { return node.IsUnder(&Scene::I().World()); }
