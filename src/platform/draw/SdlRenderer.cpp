@@ -1,6 +1,8 @@
 #include "platform/draw/SdlRenderer.h"
 
 #include <SDL.h>
+#include <dlfcn.h>
+#include <link.h>
 #include <malloc.h>
 
 #include "engine/Log.h"
@@ -29,6 +31,22 @@ void KeepLargeTexturesOffTheHeap() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, 2 << 20);
     mallopt(M_TRIM_THRESHOLD, 8 << 20);
+#endif
+}
+
+/// GL drivers unload themselves when the last context ends, and the caches they never free are then reported
+/// by the leak checker with no library's name to suppress them by. Under the sanitizers, whatever is loaded
+/// once GL has started stays loaded.
+void KeepGraphicsDriversLoaded() {
+#if defined(__SANITIZE_ADDRESS__)
+    dl_iterate_phdr(
+        [](dl_phdr_info* library, size_t, void*) {
+            if (library->dlpi_name && *library->dlpi_name) {
+                dlopen(library->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            }
+            return 0;
+        },
+        nullptr);
 #endif
 }
 
@@ -86,6 +104,7 @@ struct SdlRenderer::Context {
         SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
         renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
         Check(renderer != nullptr, "start OpenGL");
+        KeepGraphicsDriversLoaded();
     }
 
     std::optional<OffscreenVideo> video;

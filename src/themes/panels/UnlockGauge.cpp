@@ -1,5 +1,7 @@
 #include "themes/panels/UnlockGauge.h"
 
+#include <algorithm>
+
 #include "engine/Utf8.h"
 #include "engine/draw/Text.h"
 #include "sdk/i18n/HostSDKTextUtils.h"
@@ -41,7 +43,8 @@ void UnlockGauge::Show(const ThemeConfig* theme, std::string words) {
     guideText->SetText(std::move(words));
     PlaceVideoIcon();
 
-    const int count = theme->Progress();
+    // A player far past the mark is shown as having reached it, as the full bar says too.
+    const int count = std::min(theme->Progress(), theme->limitValue);
     sliderValueText->SetText(fmt::format("{}/{}", count, theme->limitValue));
     // Never narrower than it is high, or it would stick out of the track's round end.
     const Vec2 track = sliderImg->Parent()->Size();
