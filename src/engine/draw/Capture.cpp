@@ -18,8 +18,8 @@ Bitmap Tree(const Node& root, Rect area, float scale, Color background) {
 
     Painter& painter = Painter::I();
     Renderer& renderer = *Engine::I().Setup().renderer;
-    const auto target = renderer.CreateTarget(int(size.x), int(size.y));
-    painter.Frame(target.get(), size, background, [&] { painter.DrawView(root, area, {{}, size}); });
+    Texture* const target = painter.OffscreenTarget(size);
+    painter.Frame(target, size, background, [&] { painter.DrawView(root, area, {{}, size}); });
     Bitmap bitmap(int(size.x), int(size.y));
     renderer.Read(bitmap);
     renderer.SetTarget(nullptr);

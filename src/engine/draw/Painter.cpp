@@ -103,6 +103,15 @@ void Painter::Frame(Texture* target, Vec2 size, Color background, const std::fun
     cache_.EndFrame(static_cast<std::size_t>(std::max(kCachedFrames * size.x * size.y, kFewestCachedPixels)));
 }
 
+Texture* Painter::OffscreenTarget(Vec2 size) {
+    if (!offscreen_ || size != offscreenSize_) {
+        offscreen_.reset();
+        offscreen_ = renderer_.CreateTarget(int(size.x), int(size.y));
+        offscreenSize_ = size;
+    }
+    return offscreen_.get();
+}
+
 void Painter::DrawScreen(Rect viewport) {
     DrawView(Scene::I().Canvas(), {{}, Scene::I().ScreenSize()}, viewport);
 }

@@ -49,6 +49,9 @@ public:
     void Masked(Rect rect, const std::function<void()>& shape, const std::function<void()>& draw);
 
     const TextureCache& Cache() const { return cache_; }
+    /// A target to draw a frame off the screen into: the same one while the size stays, as a window keeps
+    /// its own, since making one costs software GL a good part of a frame.
+    Texture* OffscreenTarget(Vec2 size);
 
 private:
     struct State {
@@ -78,6 +81,8 @@ private:
     State state_;
     Vec2 frameSize_;
     std::vector<std::unique_ptr<Texture>> layers_;
+    std::unique_ptr<Texture> offscreen_;
+    Vec2 offscreenSize_;
     /// Pictures that failed to rasterise. A picture that grows is asked for at every size on its way, and
     /// one error is enough.
     std::unordered_set<std::uint64_t> brokenPictures_;
