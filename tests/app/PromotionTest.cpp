@@ -1,8 +1,8 @@
 #include "app/services/promotion/AdOption.h"
 #include "app/services/promotion/NativeAdOption.h"
 #include "engine/assets/Download.h"
-#include "sdk/Hex.h"
 #include "sdk/bridge/NativeKey.h"
+#include "support/Hex.h"
 #include "support/HostedEngine.h"
 
 namespace tricklet {

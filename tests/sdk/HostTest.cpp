@@ -1,7 +1,7 @@
-#include "sdk/Hex.h"
 #include "sdk/bridge/HostAgent.h"
 #include "sdk/bridge/MessageFlow.h"
 #include "sdk/bridge/PathUtils.h"
+#include "support/Hex.h"
 #include "support/HostedEngine.h"
 
 namespace tricklet::HostSDK {

@@ -2,12 +2,12 @@
 
 #include <gmock/gmock.h>
 
-#include "sdk/Hex.h"
 #include "sdk/i18n/LanguageTextAsset.h"
 #include "sdk/records/AdRecords.h"
 #include "sdk/records/AnalyticsRecords.h"
 #include "sdk/records/NativeDataReader.h"
 #include "sdk/records/NativeDataWriter.h"
+#include "support/Hex.h"
 
 namespace tricklet::HostSDK {
 namespace {
