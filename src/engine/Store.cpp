@@ -20,17 +20,43 @@ T ValueOr(const std::optional<Store::Value>& value, T absent) {
 Store::Store() {
     const auto& folder = Engine::I().Setup().dataFolder;
     if (!folder) return;
-    const std::filesystem::path path = *folder / "progress.sqlite";
+    path_ = *folder / "progress.sqlite";
     try {
-        file_ = std::make_unique<StoreFile>(path);
+        file_ = std::make_unique<StoreFile>(*path_);
         values_ = file_->ReadAll();
     } catch (const StoreFile::Damaged& damage) {
         file_.reset();
-        const std::filesystem::path kept = StoreFile::MoveAside(path);
+        KeepDamaged(damage);
+    } catch (const Error& error) {
+        file_.reset();
+        // Play goes on from what can be read, and the file is written again once the disk lets it,
+        // unless that would write a part of its progress over the whole.
+        StoreFile::Unwritable readable = StoreFile::ReadWithoutWriting(*path_);
+        values_ = std::move(readable.values);
+        if (!readable.whole) path_.reset();
+        CannotSave(error);
+    }
+}
+
+void Store::KeepDamaged(const Error& damage) {
+    try {
+        const std::filesystem::path kept = StoreFile::MoveAside(*path_);
         Log::Warning("{}; kept as {}", damage.what(), kept.string());
         Device::I().ShowNotice("Your saved progress was damaged. It is kept as " + kept.filename().string());
-        file_ = std::make_unique<StoreFile>(path);
+        file_ = std::make_unique<StoreFile>(*path_);
+    } catch (const std::filesystem::filesystem_error& error) {
+        // The damaged file stays where it is, and nothing is written over it.
+        path_.reset();
+        CannotSave(Error("{}; it cannot be moved aside: {}", damage.what(), error.what()));
+    } catch (const Error& error) {
+        CannotSave(error);
     }
+}
+
+void Store::CannotSave(const Error& error) {
+    if (std::exchange(failing_, true)) return;
+    Log::Warning("{}", error.what());
+    Device::I().ShowNotice("Your progress can't be saved: the disk is full or read-only");
 }
 
 Store::~Store() = default;
@@ -64,14 +90,13 @@ void Store::EndStep() {
 void Store::Commit() {
     if (unsaved_.empty()) return;
     try {
+        if (!file_ && path_) file_ = std::make_unique<StoreFile>(*path_);
         if (file_) file_->Write(unsaved_, values_);
         unsaved_.clear();
         failing_ = false;
     } catch (const Error& error) {
         // Play goes on from memory, and the changes wait for the disk to come back.
-        if (std::exchange(failing_, true)) return;
-        Log::Warning("{}", error.what());
-        Device::I().ShowNotice("Your progress can't be saved: the disk is full or read-only");
+        CannotSave(error);
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <optional>
@@ -12,6 +13,7 @@
 
 namespace tricklet {
 
+class Error;
 class StoreFile;
 
 /// The player's saved values. What one step wrote reaches the disk at its end, all or nothing.
@@ -46,9 +48,14 @@ private:
     friend class Engine;
 
     void EndStep();
+    void KeepDamaged(const Error& damage);
+    /// Tells the player once, until a write succeeds again.
+    void CannotSave(const Error& error);
 
     Values values_;
     std::set<std::string> unsaved_;
+    /// None when the file is not to be written at all.
+    std::optional<std::filesystem::path> path_;
     std::unique_ptr<StoreFile> file_;
     bool failing_ = false;
 };

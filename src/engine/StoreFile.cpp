@@ -37,6 +37,29 @@ StoreFile::StoreFile(std::filesystem::path path) : path_(std::move(path)) {
     Execute("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
 }
 
+StoreFile::Unwritable StoreFile::ReadWithoutWriting(const std::filesystem::path& path) {
+    std::error_code unseen;
+    if (!std::filesystem::exists(path, unseen) && !unseen) return {.whole = true};
+    // Read-only, the log of the last commits is read too where its index can be; failing that, the
+    // file is taken as it stands, without them.
+    for (const bool immutable : {false, true}) {
+        sqlite3* database = nullptr;
+        const std::string address = "file:" + path.string() + (immutable ? "?immutable=1" : "");
+        const int status =
+            sqlite3_open_v2(address.c_str(), &database, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+        StoreFile file(path, std::unique_ptr<sqlite3, Closer>(database));
+        try {
+            file.Check(status);
+            return {.values = file.ReadAll(), .whole = !immutable};
+        } catch (const Error&) {
+        }
+    }
+    return {};
+}
+
+StoreFile::StoreFile(std::filesystem::path path, std::unique_ptr<sqlite3, Closer> database)
+    : path_(std::move(path)), database_(std::move(database)) {}
+
 std::filesystem::path StoreFile::MoveAside(const std::filesystem::path& path) {
     std::string kept;
     for (int number = 1; kept.empty() || std::filesystem::exists(kept); ++number) {

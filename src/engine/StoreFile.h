@@ -21,6 +21,13 @@ public:
 
     /// Creates the file and its folder when they are missing.
     explicit StoreFile(std::filesystem::path path);
+    /// What a file holds that cannot be opened for writing, as on a disk that has turned read-only.
+    struct Unwritable {
+        Store::Values values;
+        /// Nothing that the file holds is missing from `values`, so writing them back loses nothing.
+        bool whole = false;
+    };
+    static Unwritable ReadWithoutWriting(const std::filesystem::path& path);
     /// Renames a closed file and its journal to a name that is not in use, and answers that name.
     static std::filesystem::path MoveAside(const std::filesystem::path& path);
 
@@ -34,6 +41,8 @@ private:
         void operator()(sqlite3_stmt* statement) const;
     };
     using Statement = std::unique_ptr<sqlite3_stmt, Closer>;
+
+    StoreFile(std::filesystem::path path, std::unique_ptr<sqlite3, Closer> database);
 
     int Check(int status) const;
     void Execute(const char* sql);

@@ -75,5 +75,24 @@ TEST(Store, AFullDiskIsToldOnceAndTheChangesWait) {
     EXPECT_EQ(Store::I().GetInt("level"), 2);
 }
 
+TEST(Store, AFolderThatCannotBeWrittenIsToldAndUsedOnceItCanBe) {
+    const TempFolder folder;
+    folder.Write("blocked", "a file where the folder should be");
+    NoticeBoard device;
+    {
+        TestEngine game({.dataFolder = folder.Path() / "blocked" / "saves", .device = &device});
+        Store::I().SetInt("level", 2);
+        game.Wait(3);
+        EXPECT_EQ(device.notices, 1);
+        EXPECT_EQ(Store::I().GetInt("level"), 2);
+
+        std::filesystem::remove(folder.Path() / "blocked");
+        Store::I().SetInt("tips", 5);
+        game.Wait(3);
+    }
+    TestEngine game({.dataFolder = folder.Path() / "blocked" / "saves"});
+    EXPECT_EQ(Store::I().All(), (Store::Values{{"level", 2}, {"tips", 5}}));
+}
+
 }  // namespace
 }  // namespace tricklet

@@ -1,5 +1,7 @@
 #include "drive/script/Conditions.h"
 
+#include <fmt/ranges.h>
+
 #include "drive/script/Player.h"
 #include "drive/script/Values.h"
 #include "drive/session/Screens.h"
@@ -54,6 +56,14 @@ Finding Native(Words& words, Session& session) {
     return {false, session.HostMachine().HasReceived(key)
                        ? "the host received that key, but not with that text"
                        : "the host did not receive it"};
+}
+
+Finding Notice(std::string_view text, const Session& session) {
+    const std::vector<std::string>& notices = session.phone.notices;
+    const bool told = std::ranges::any_of(
+        notices, [&](const std::string& notice) { return notice.find(text) != notice.npos; });
+    if (notices.empty()) return {told, "the player was told nothing"};
+    return {told, fmt::format("the player was told: {}", fmt::join(notices, "; "))};
 }
 
 Finding Visible(std::string_view word) {
@@ -134,6 +144,8 @@ Finding Single(Words& words, Session& session, Units units) {
     if (words.Take("no-store")) return Not(Stored(words.Next("the key"), {}));
     if (words.Take("native")) return Native(words, session);
     if (words.Take("no-native")) return Not(Native(words, session));
+    if (words.Take("notice")) return Notice(Unquote(words.Rest("the text")), session);
+    if (words.Take("no-notice")) return Not(Notice(Unquote(words.Rest("the text")), session));
     if (words.Take("quit"))
         return {session.HasQuit(), session.HasQuit() ? "the game quit" : "the game runs on"};
     if (words.Take("level")) {

@@ -18,6 +18,10 @@ public:
         stepsSince_ = 0;
     }
     void Step() { ++stepsSince_; }
+    void ShowNotice(std::string_view text) override { notices.emplace_back(text); }
+
+    /// What the game has told the player in notices since it was launched.
+    std::vector<std::string> notices;
 
     std::string locale = "en_US";
     Vec2 screenSize{1080, 1920};

@@ -44,6 +44,7 @@ void Session::Launch() {
     if (engine_ && !setup_.dataFolder) saved.insert(Store::I().All().begin(), Store::I().All().end());
     engine_.reset();
     quit_ = false;
+    phone.notices.clear();
 
     StartHost(HostSettingsFile());
     engine_.emplace(MakeEngineSetup());

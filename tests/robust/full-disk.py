@@ -1,0 +1,143 @@
+#!/usr/bin/env python3
+"""Plays on a store whose disk fills up or turns read-only: the player is told, play goes on, and the
+progress saved before stays.
+
+It mounts small file systems of its own, so it needs root; without that it is skipped (status 77).
+
+    tests/robust/full-disk.py build/tricklet-drive
+"""
+import os
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+TOLD = "notice \"Your progress can't be saved\""
+SKIP = 77
+
+
+def mount(folder, *options):
+    return subprocess.run(["mount", "-t", "tmpfs", "-o", ",".join(options), "tmpfs", str(folder)],
+                          capture_output=True).returncode == 0
+
+
+def remount(folder, mode):
+    subprocess.run(["mount", "-o", f"remount,{mode}", str(folder)], check=True)
+
+
+class Game:
+    def __init__(self, drive, folder, scratch):
+        self.drive, self.folder, self.scratch, self.failures = drive, folder, scratch, []
+
+    def play(self, name, script, *, kill_on=None):
+        """Runs a script on the store; with `kill_on`, kills the game once it prints that."""
+        path = self.scratch / f"{name}.play"
+        path.write_text(script)
+        command = [str(self.drive), "run", "--data-dir", str(self.folder), str(path)]
+        if kill_on is None:
+            done = subprocess.run(command, capture_output=True, text=True)
+            ok = done.returncode == 0
+            print("ok" if ok else "FAIL", name, "" if ok else done.stdout + done.stderr, flush=True)
+            if not ok:
+                self.failures.append(name)
+            return
+        process = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
+                                   start_new_session=True)
+        lines = []
+        for line in process.stderr:
+            lines.append(line)
+            if kill_on in line:
+                break
+        else:
+            print("FAIL", name, "".join(lines), flush=True)
+            self.failures.append(name)
+        os.killpg(process.pid, signal.SIGKILL)
+        process.wait()
+        # The game plays in a process of the driver's own, which has to be gone before the disk changes.
+        while subprocess.run(["kill", "-0", "--", f"-{process.pid}"], capture_output=True).returncode == 0:
+            time.sleep(0.01)
+
+
+def main():
+    drive = Path(sys.argv[1]).resolve()
+    with tempfile.TemporaryDirectory() as scratch:
+        scratch = Path(scratch)
+        disk = scratch / "disk"
+        disk.mkdir()
+        if not mount(disk, "size=16m"):
+            print("skipped: no file system of our own can be mounted here")
+            return SKIP
+        try:
+            game = Game(drive, disk, scratch)
+            game.play("first-win", "launch\ndismiss\nsolve\nexpect won\n")
+
+            # Filled to the last byte, the disk takes no more commits.
+            filler = disk / "filler"
+            subprocess.run(["dd", "if=/dev/zero", f"of={filler}", "bs=4k"], capture_output=True)
+            game.play("full", f"""launch
+dismiss
+expect store UnlockLevels "1"
+solve
+expect won
+expect {TOLD}
+expect panel WinPanel
+tap WinPanel$_NextBtn
+dismiss
+solve
+expect won
+""")
+            filler.unlink()
+            game.play("after-full", f"""launch
+expect store UnlockLevels "1"
+expect no-{TOLD}
+""")
+
+            # Killed with its last commits still in the write-ahead log, and then read-only.
+            game.play("killed", """launch
+dismiss
+solve
+expect won
+expect panel WinPanel
+tap WinPanel$_NextBtn
+dismiss
+solve
+expect store UnlockLevels "1,2"
+print "saved"
+wait 100000
+""", kill_on='"saved"')
+            if not any(path.name.endswith("-wal") for path in disk.iterdir()):
+                print("FAIL killed: the kill left no log of recent commits, so nothing was tried")
+                game.failures.append("killed")
+            remount(disk, "ro")
+            game.play("read-only", f"""launch
+expect {TOLD}
+expect store UnlockLevels "1,2"
+dismiss
+solve
+expect won
+""")
+            remount(disk, "rw")
+            game.play("after-read-only", f"""launch
+expect store UnlockLevels "1,2"
+expect no-{TOLD}
+dismiss
+solve
+expect won
+expect panel WinPanel
+tap WinPanel$_NextBtn
+dismiss
+solve
+expect won
+relaunch
+expect store UnlockLevels "1,2,3"
+""")
+        finally:
+            subprocess.run(["umount", str(disk)])
+        print(f"{5 - len(game.failures)} passed, {len(game.failures)} failed")
+        return 1 if game.failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
