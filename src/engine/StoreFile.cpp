@@ -41,7 +41,7 @@ StoreFile::Unwritable StoreFile::ReadWithoutWriting(const std::filesystem::path&
     std::error_code unseen;
     if (!std::filesystem::exists(path, unseen) && !unseen) return {.whole = true};
     // Read-only, the log of the last commits is read too where its index can be; failing that, the
-    // file is taken as it stands, without them.
+    // file is taken as it stands, without them, which is all of it when it was closed as usual.
     for (const bool immutable : {false, true}) {
         sqlite3* database = nullptr;
         const std::string address = "file:" + path.string() + (immutable ? "?immutable=1" : "");
@@ -50,7 +50,8 @@ StoreFile::Unwritable StoreFile::ReadWithoutWriting(const std::filesystem::path&
         StoreFile file(path, std::unique_ptr<sqlite3, Closer>(database));
         try {
             file.Check(status);
-            return {.values = file.ReadAll(), .whole = !immutable};
+            return {.values = file.ReadAll(),
+                    .whole = !immutable || !std::filesystem::exists(path.string() + "-wal", unseen)};
         } catch (const Error&) {
         }
     }

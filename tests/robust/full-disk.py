@@ -30,9 +30,11 @@ def remount(folder, mode):
 class Game:
     def __init__(self, drive, folder, scratch):
         self.drive, self.folder, self.scratch, self.failures = drive, folder, scratch, []
+        self.played = 0
 
     def play(self, name, script, *, kill_on=None):
         """Runs a script on the store; with `kill_on`, kills the game once it prints that."""
+        self.played += 1
         path = self.scratch / f"{name}.play"
         path.write_text(script)
         command = [str(self.drive), "run", "--data-dir", str(self.folder), str(path)]
@@ -94,6 +96,17 @@ expect store UnlockLevels "1"
 expect no-{TOLD}
 """)
 
+            # Closed as usual, and then read-only.
+            remount(disk, "ro")
+            game.play("read-only", f"""launch
+expect {TOLD}
+expect store UnlockLevels "1"
+dismiss
+solve
+expect won
+""")
+            remount(disk, "rw")
+
             # Killed with its last commits still in the write-ahead log, and then read-only.
             game.play("killed", """launch
 dismiss
@@ -111,7 +124,7 @@ wait 100000
                 print("FAIL killed: the kill left no log of recent commits, so nothing was tried")
                 game.failures.append("killed")
             remount(disk, "ro")
-            game.play("read-only", f"""launch
+            game.play("read-only-after-a-kill", f"""launch
 expect {TOLD}
 expect store UnlockLevels "1,2"
 dismiss
@@ -135,7 +148,7 @@ expect store UnlockLevels "1,2,3"
 """)
         finally:
             subprocess.run(["umount", str(disk)])
-        print(f"{5 - len(game.failures)} passed, {len(game.failures)} failed")
+        print(f"{game.played - len(game.failures)} passed, {len(game.failures)} failed")
         return 1 if game.failures else 0
 
 

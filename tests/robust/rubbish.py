@@ -61,6 +61,23 @@ dismiss
 until visible PlayPanel$bottomBulbTipBtn or visible PlayPanel$listBtn or panel LevelPanel or panel ThemeLevelPanel or panel ThemeModulesPanel
 """
 
+# The game reads its parameters as it starts and as the shop and the theme list open.
+PARAMETER_PLAY = """launch
+dismiss
+solve
+expect won
+expect panel WinPanel
+tap WinPanel$_NextBtn
+dismiss
+tap PlayPanel$shopBtn
+expect panel ShopAdPanel or panel ShopPanel
+key back
+dismiss
+tap PlayPanel$listBtn
+expect panel LevelPanel
+tap MainPanel$themeBtn
+expect panel ThemeListPanel
+"""
 
 def saved_keys(drive, scratch, jobs):
     """One key of each kind that the flows leave in the store (digits stand for any number), each
@@ -86,13 +103,13 @@ def saved_keys(drive, scratch, jobs):
 
 
 def spoiled(drive, scratch, name, text, store=None):
-    """Runs the play after `text`, on a copy of that store; answers a failure, or None."""
+    """Runs `text`, on a copy of that store; answers a failure, or None."""
     folder = scratch / "runs" / re.sub(r"[^\w.=-]", "_", name)
     folder.mkdir(parents=True)
     if store:
         shutil.copy(store / "progress.sqlite", folder / "progress.sqlite")
     script = folder / "spoiled.play"
-    script.write_text(text + PLAY)
+    script.write_text(text)
     done = subprocess.run([str(drive), "run", "--data-dir", str(folder), str(script)], cwd=folder,
                           capture_output=True, text=True)
     if done.returncode == 0:
@@ -121,11 +138,11 @@ def main():
         for key, store in keys:
             if not arguments.only or arguments.only == key:
                 for kind, value in RUBBISH.items():
-                    trials.append((f"{key}={kind}", f"store {quoted(key)} {value}\n", store))
+                    trials.append((f"{key}={kind}", f"store {quoted(key)} {value}\n" + PLAY, store))
         for parameter in PARAMETERS:
             if not arguments.only or arguments.only == parameter:
                 for kind, text in PARAMETER_RUBBISH.items():
-                    trials.append((f"{parameter}={kind}", f"param {parameter} {text}".rstrip() + "\n", None))
+                    trials.append((f"{parameter}={kind}", f"param {parameter} {text}".rstrip() + "\n" + PARAMETER_PLAY, None))
         print(f"{len(keys)} saved keys and {len(PARAMETERS)} remote parameters", flush=True)
         with concurrent.futures.ThreadPoolExecutor(arguments.jobs) as pool:
             failures = [failure for failure in pool.map(lambda trial: spoiled(arguments.drive, scratch, *trial), trials)
