@@ -23,6 +23,7 @@ namespace tricklet {
 
 namespace {
 
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): there is one engine at a time.
 Engine* running = nullptr;
 
 /// About what a level or a panel holds. Fewer go all the time, as effects end.
@@ -38,6 +39,7 @@ void ReturnFreedMemory() {
 }
 
 /// What other threads share with the main one.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): they have no engine to find it through.
 struct {
     std::mutex lock;
     std::optional<std::thread::id> mainThread;

@@ -186,6 +186,7 @@ private:
             return Ref<Object>(member.Id().Find());
         } else if constexpr (requires { member.front().Id().Find(); }) {
             std::vector<Ref<Object>> all;
+            all.reserve(member.size());
             for (const auto& ref : member) all.emplace_back(ref.Id().Find());
             return all;
         } else if constexpr (requires { requires std::is_arithmetic_v<typename T::value_type>; }) {

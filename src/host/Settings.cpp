@@ -53,10 +53,13 @@ void Set(Settings& settings, const std::string& name, const Json& value) {
         settings.*member = Optional<T>(value).value_or(builtIn.*member);
     };
     const auto setGroup = [&](std::initializer_list<const char*> members) {
+        const auto path = [&](std::string_view member) {
+            return std::string(name).append(".").append(member);
+        };
         if (value.is_null()) {
-            for (const char* member : members) Set(settings, name + '.' + member, value);
+            for (const char* member : members) Set(settings, path(member), value);
         } else {
-            for (const auto& [member, inner] : Members(value)) Set(settings, name + '.' + member, inner);
+            for (const auto& [member, inner] : Members(value)) Set(settings, path(member), inner);
         }
     };
 

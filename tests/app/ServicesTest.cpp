@@ -29,7 +29,7 @@ protected:
         }
         return texts;
     }
-    void ShowVideo(std::string name) {
+    void ShowVideo(const std::string& name) {
         SDKManager::ShowIncentiveVideo({&*engine, [this, name](bool) { rewards.push_back(name); }}, name);
     }
 

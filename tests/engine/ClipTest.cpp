@@ -66,9 +66,9 @@ TEST_F(ClipTest, MistakesNameTheirLine) {
                                                          {R"({"fill": 1})", "needs an Image"},
                                                          {R"("nowhere")", "nowhere.clip"}};
     for (const auto& [clip, why] : cases) {
-        EXPECT_THAT(
-            [&] { Build(std::string("{\n\"Animator\": {\"loop\": ") + clip + "}}"); },
-            testing::ThrowsMessage<Error>(testing::AllOf(HasSubstr("test.prefab:2"), HasSubstr(why))));
+        const std::string source = std::string("{\n\"Animator\": {\"loop\": ") + clip + "}}";
+        EXPECT_THAT([&] { Build(source); }, testing::ThrowsMessage<Error>(
+                                                testing::AllOf(HasSubstr("test.prefab:2"), HasSubstr(why))));
     }
 }
 

@@ -7,7 +7,7 @@ namespace {
 /// Two pieces, 100 square: "a" at (300, 960) and "b" at (800, 960).
 class GesturesTest : public testing::Test, public TestEngine {
 protected:
-    Ref<Gestures> Piece(std::string name, float x) {
+    Ref<Gestures> Piece(const std::string& name, float x) {
         const Ref<Node> node = Scene::I().Canvas().CreateChild(name);
         node->SetPosition({x, 960});
         const Ref<Gestures> piece = node->Add<Gestures>();

@@ -36,7 +36,7 @@ protected:
     }
 
     std::shared_ptr<Card> Fill(const NativeAdData& ad) {
-        const auto card = std::make_shared<Card>();
+        auto card = std::make_shared<Card>();
         card->adData = ad;
         ads.SetSprite(card);
         return card;

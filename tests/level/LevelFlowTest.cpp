@@ -60,7 +60,7 @@ TEST_F(LevelFlow, ALevelIsWonOnce) {
 TEST_F(LevelFlow, MarksCallBackUnlessATickOrTheLevelsEndComesFirst) {
     Play();
     std::vector<std::string> calls;
-    const auto note = [&](std::string name) {
+    const auto note = [&](const std::string& name) {
         return Callback<>(&*engine, [&, name] { calls.push_back(name); });
     };
 

@@ -39,7 +39,9 @@ int main(int argc, char** argv) try {
     AddCommonOptions(app, context);
 
     const auto command = [&](const char* name, const char* purpose, std::function<bool()> run) {
-        return app.add_subcommand(name, purpose)->callback([&passed, run] { passed = run(); });
+        return app.add_subcommand(name, purpose)->callback([&passed, run = std::move(run)] {
+            passed = run();
+        });
     };
     const auto levelCommand = [&](const char* name, const char* purpose, std::function<bool()> run) {
         CLI::App* added = command(name, purpose, std::move(run));

@@ -52,7 +52,7 @@ void Init(Callback<> action) {
     MuteAudio(!CanMusic());
     ChangeBgm(LevelType::normal);
 
-    const auto loaded = [action] {
+    const auto loaded = [action = std::move(action)] {
         Players::I().ready = true;
         BGMStart();
         action();

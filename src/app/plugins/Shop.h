@@ -42,6 +42,7 @@ public:
 class ITaskManager : public Plugin<ITaskManager> {
 public:
     /// Offers the won level's gift pack, if it has one, and then calls `then`.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps it.
     virtual void OpenCurrentPckPanel(Callback<> then) { then(); }
 };
 

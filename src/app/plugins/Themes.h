@@ -61,6 +61,7 @@ private:
 class IExThemeSceneManager : public Plugin<IExThemeSceneManager> {
 public:
     /// Enters a module, and calls `then` once it has loaded.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): an override keeps it.
     virtual void Play(LevelType /*theme*/, Callback<> /*then*/ = {}) {}
     /// Hides the current module without releasing it.
     virtual void Hide() {}

@@ -62,7 +62,7 @@ void ProfitManager::Reward(int amount, std::optional<std::string> text, Callback
 void ProfitManager::ShowAmount(int amount, Callback<> then) {
     const bool gain = amount > 0;
     gain ? AudioManager::PlayAddKey() : AudioManager::PlayDeKey();
-    const auto refresh = [then] {
+    const auto refresh = [then = std::move(then)] {
         UIManager::I().RefreshTips();
         then();
     };

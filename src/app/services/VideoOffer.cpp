@@ -13,7 +13,8 @@ void VideoOffer::ReportShown() const { SDKManager::OnEvent_Depth_IncentiveAD(kSh
 
 void VideoOffer::Watch(Callback<> watched) const {
     SDKManager::OnEvent_Depth_IncentiveAD(kClicked, placement);
-    SDKManager::ShowIncentiveVideo({watched.Owner(), [watched](bool) { watched(); }}, placement);
+    const Ref<Object> owner = watched.Owner();
+    SDKManager::ShowIncentiveVideo({owner, [watched = std::move(watched)](bool) { watched(); }}, placement);
 }
 
 }  // namespace tricklet

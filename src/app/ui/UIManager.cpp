@@ -47,7 +47,7 @@ void UIManager::EndLoading(Callback<> action) {
     const auto showProgress = [this](float value) {
         if (IsLoading()) loadingPanel_->SetProcess(value);
     };
-    const auto finish = [this, action] {
+    const auto finish = [this, action = std::move(action)] {
         action();
         // The action may have begun the next load.
         if (!loadingShow_) CloseLoading();

@@ -44,13 +44,14 @@ public:
     /// Every file below a folder (a label) whose address ends in `extension`; failures are left out.
     template <class T>
     Request LoadFolder(int group, std::string folder, std::string extension, Callback<std::vector<T>> done) {
-        return Enqueue(group, [=] {
-            std::vector<T> assets;
-            for (const std::string& address : Content::List(folder)) {
-                if (address.ends_with(extension)) Guarded([&] { assets.push_back(T::Load(address)); });
-            }
-            done(assets);
-        });
+        return Enqueue(
+            group, [folder = std::move(folder), extension = std::move(extension), done = std::move(done)] {
+                std::vector<T> assets;
+                for (const std::string& address : Content::List(folder)) {
+                    if (address.ends_with(extension)) Guarded([&] { assets.push_back(T::Load(address)); });
+                }
+                done(assets);
+            });
     }
 
     /// Builds a template backstage. The copy belongs to the group; after a failure `done` gets none.

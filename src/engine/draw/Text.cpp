@@ -8,7 +8,8 @@ namespace {
 /// As fractions of a rectangle, from its top left.
 Vec2 Fractions(Align align) {
     const int place = static_cast<int>(align);
-    return Vec2{float(place % 3), float(place / 3)} / 2;
+    const int column = place % 3, row = place / 3;
+    return Vec2{float(column), float(row)} / 2;
 }
 
 }  // namespace
@@ -46,7 +47,12 @@ void Text::SetLanguage(std::string language) {
     Scene::I().Changed();
 }
 
-void Text::SetText(std::string text) { Restyle(text_, text); }
+void Text::SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    fitted_.reset();
+    GetNode().InvalidateLayout();
+}
 
 void Text::SetFontSize(float size) { Restyle(fontSize_, size); }
 

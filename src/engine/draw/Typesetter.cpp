@@ -53,14 +53,14 @@ TypesetText Typesetter::Set(TextRequest request) {
     if (const auto found = recent_.find(request); found != recent_.end()) return found->second;
 
     const auto old = older_.find(request);
-    const TypesetText text = old != older_.end() ? old->second : TypesetText{LayOut(request), ++lastId_};
+    TypesetText text = old != older_.end() ? old->second : TypesetText{LayOut(request), ++lastId_};
     if (recent_.size() >= kGenerationSize) older_ = std::exchange(recent_, {});
     recent_.emplace(std::move(request), text);
     return text;
 }
 
 TypesetText Typesetter::Fit(TextRequest request, Vec2 box, float minSize) {
-    const TypesetText full = Set(request);
+    TypesetText full = Set(request);
     if (minSize >= request.fontSize || Fits(*full.block, box)) return full;
 
     float fitting = minSize, tooLarge = request.fontSize;

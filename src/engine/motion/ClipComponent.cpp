@@ -25,7 +25,7 @@ void ClipComponent::StepAll() {
     auto& components = Shared<Registry>().components;
     std::erase_if(components, [](const auto& component) { return !component; });
     // By index, since an event may make more.
-    for (std::size_t i = 0; i < components.size(); ++i) {
+    for (std::size_t i = 0; i < components.size(); ++i) {  // NOLINT(modernize-loop-convert)
         ClipComponent* component = components[i].Get();
         if (component && component->IsRunning()) Guarded([&] { component->Step(); });
     }

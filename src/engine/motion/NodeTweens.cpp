@@ -105,12 +105,13 @@ struct Maker {
     }
 
     Tween Along(Property<Vec2> property, std::vector<Vec2> waypoints, PathShape shape) const {
-        return Add(Ease::OutQuad, [node = node, property, waypoints, shape](State& tween) {
-            const Vec2 origin = tween.relative ? property.get(*node) : Vec2{};
-            const Route route(property.get(*node) - origin, waypoints, shape);
-            tween.waypoints = route.WaypointFractions();
-            return [=](float progress) { property.set(*node, origin + route.At(progress)); };
-        });
+        return Add(Ease::OutQuad,
+                   [node = node, property, waypoints = std::move(waypoints), shape](State& tween) {
+                       const Vec2 origin = tween.relative ? property.get(*node) : Vec2{};
+                       const Route route(property.get(*node) - origin, waypoints, shape);
+                       tween.waypoints = route.WaypointFractions();
+                       return [=](float progress) { property.set(*node, origin + route.At(progress)); };
+                   });
     }
 
     /// Swings from the start value through each offset from it.

@@ -18,7 +18,7 @@ std::vector<NativeAdData> NativeAdManager::GetAdDatas(int length) {
 }
 
 void NativeAdManager::SetSprite(const std::shared_ptr<INativeAdOption>& card,
-                                std::optional<NativeAdData> data) {
+                                const std::optional<NativeAdData>& data) {
     const WaitingCard request{card, data.value_or(card->adData)};
     const auto [entry, isNew] = iconsByPackage_.try_emplace(request.data.pkg);
     Icon& icon = entry->second;
@@ -27,7 +27,7 @@ void NativeAdManager::SetSprite(const std::shared_ptr<INativeAdOption>& card,
     std::erase_if(icon.waiting, [](const WaitingCard& other) { return other.card.expired(); });
     icon.waiting.push_back(request);
     if (!isNew) return;
-    const auto done = [this, package = entry->first](Sprite sprite) { OnDownloaded(package, sprite); };
+    const auto done = [this, package = entry->first](const Sprite& sprite) { OnDownloaded(package, sprite); };
     DownloadSprite(request.data.image, {this, done});
 }
 

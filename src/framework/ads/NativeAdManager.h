@@ -35,7 +35,8 @@ public:
 
     /// Shows `data`, or else the card's own ad, as soon as its icon is there. The card is not kept
     /// alive meanwhile. An icon that fails to download is not tried again.
-    void SetSprite(const std::shared_ptr<INativeAdOption>& card, std::optional<NativeAdData> data = {});
+    void SetSprite(const std::shared_ptr<INativeAdOption>& card,
+                   const std::optional<NativeAdData>& data = {});
     /// Reports a tap, and shows the ad that the native side puts in the card's place.
     void NativeAdClick(const std::shared_ptr<INativeAdOption>& card);
 

@@ -35,7 +35,9 @@ Routine AddressablesUtils::StartUp(int run, std::vector<Callback<>> steps) {
 }
 
 void AddressablesUtils::InstantiateAsync(int group, std::string address, Callback<Ref<Node>> done) {
-    I().queue_.push_back([=] { return Catalog::I().Instantiate(group, address, done); });
+    I().queue_.push_back([group, address = std::move(address), done = std::move(done)] {
+        return Catalog::I().Instantiate(group, address, done);
+    });
 }
 
 bool AddressablesUtils::HasLocation(std::string_view key, std::string_view extension) {

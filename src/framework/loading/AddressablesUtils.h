@@ -38,7 +38,7 @@ public:
     static void InstantiateAsync(int group, std::string address, Callback<Ref<Node>> done);
     /// Not queued: answers at once whether `key` names a `T`, or a folder with one.
     template <class T>
-    static void LoadResourceLocationsAsync(int /*group*/, std::string_view key, Callback<bool> done) {
+    static void LoadResourceLocationsAsync(int /*group*/, std::string_view key, const Callback<bool>& done) {
         done(HasLocation(key, kExtensionOf<T>));
     }
 

@@ -90,7 +90,7 @@ void UIPanelManager::MoveToLayer(UIPanelBase& panel, PanelLayer layer) const {
     panel.GetNode().SetParent(layers_.at(static_cast<std::size_t>(layer)), Keep::LocalPose);
 }
 
-void UIPanelManager::HidePanel(std::string panelName, bool destroy) {
+void UIPanelManager::HidePanel(const std::string& panelName, bool destroy) {
     const Ref<UIPanelBase> panel = Find(panelName);
     if (!panel) return;
     panel->Hide(destroy);

@@ -41,7 +41,7 @@ public:
     Ref<UIPanelBase> ShowPanel(int moduleType, std::string panelName, const Args& data = {});
     /// Shows the panel and moves it to another layer for good.
     Ref<UIPanelBase> ShowPanel(PanelLayer layer, std::string panelName, const Args& data = {});
-    void HidePanel(std::string panelName, bool destroy = false);
+    void HidePanel(const std::string& panelName, bool destroy = false);
 
     /// A command or a query to a panel that exists, shown or not.
     void Notification(std::string_view panelName, CommandId id, const Args& datas = {});

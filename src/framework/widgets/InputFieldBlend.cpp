@@ -46,7 +46,9 @@ bool InputFieldBlend::Accepts(std::string_view character) const {
     const bool digit = byte >= '0' && byte <= '9';
     const bool letter = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z');
     const bool sign = byte == '-' && GetText().empty();
-    const auto isFirst = [&](char mark) { return byte == mark && GetText().find(mark) == std::string::npos; };
+    const auto isFirst = [&](char mark) {
+        return character.front() == mark && GetText().find(mark) == std::string::npos;
+    };
     const auto isOneOf = [&](std::string_view marks) {
         return marks.find(character) != std::string_view::npos;
     };

@@ -22,13 +22,13 @@ public:
     /// The tick stays, and blocks the play screen's buttons; `shown` runs once it has grown. Crosses that
     /// are still up no longer call back, so none can restart a solved level.
     void ShowTrue(Vec2 position, Callback<> shown = {});
-    void ShowTrue(Ref<Node> target, Callback<> shown = {}) { ShowTrue(target->Position(), shown); }
+    void ShowTrue(Ref<Node> target, Callback<> shown = {}) { ShowTrue(target->Position(), std::move(shown)); }
     /// The cross comes and goes, and counts as a failed try; `gone` runs afterwards.
     void ShowFalse(Vec2 position, Callback<> gone = {});
-    void ShowFalse(Ref<Node> target, Callback<> gone = {}) { ShowFalse(target->Position(), gone); }
+    void ShowFalse(Ref<Node> target, Callback<> gone = {}) { ShowFalse(target->Position(), std::move(gone)); }
     /// "Right so far": comes and goes, and blocks nothing.
     void ShowMark(Vec2 position, Callback<> gone = {});
-    void ShowMark(Ref<Node> target, Callback<> gone = {}) { ShowMark(target->Position(), gone); }
+    void ShowMark(Ref<Node> target, Callback<> gone = {}) { ShowMark(target->Position(), std::move(gone)); }
 
     /// Takes every mark away, without calling back.
     void Clear();

@@ -20,7 +20,7 @@ void KeepFirst(std::optional<T>& kept, const T& value) {
 
 }  // namespace
 
-void Reaction::Change::Bind(Fields& f) {
+void ReactionChange::Bind(Fields& f) {
     f("sprite", sprite)("active", active)("by", by)("scale", scale)("rotation", rotation)("opacity", opacity);
     f("wobble", wobble)("seconds", seconds)("delay", delay)("sound", sound);
 }

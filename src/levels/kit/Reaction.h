@@ -11,6 +11,24 @@
 
 namespace tricklet {
 
+/// One answer of a `Reaction`. What is left out stays as it is. A plain value is the "sprite". It stands out
+/// here because clang will not make an optional of a class with member initialisers inside its own class.
+struct ReactionChange {
+    std::optional<Sprite> sprite;
+    /// What appears pops up.
+    std::optional<bool> active;
+    /// A move, in the parent's units.
+    std::optional<Vec2> by;
+    std::optional<Vec2> scale;
+    std::optional<float> rotation, opacity;
+    /// Degrees of a wobble that ends where it began.
+    float wobble = 0;
+    float seconds = 0.4f, delay = 0;
+    Sound sound;
+
+    void Bind(Fields& f);
+};
+
 /// Lets scenery answer the player with no code in the level:
 ///
 ///     "Reaction": {"wrong": "cast/milo-shrug-puzzled.svg", "solved": {"by": [0, 400], "seconds": 1}}
@@ -28,22 +46,7 @@ public:
     void Bind(Fields& f) override;
 
 private:
-    /// What is left out stays as it is. A plain value is the "sprite".
-    struct Change {
-        std::optional<Sprite> sprite;
-        /// What appears pops up.
-        std::optional<bool> active;
-        /// A move, in the parent's units.
-        std::optional<Vec2> by;
-        std::optional<Vec2> scale;
-        std::optional<float> rotation, opacity;
-        /// Degrees of a wobble that ends where it began.
-        float wobble = 0;
-        float seconds = 0.4f, delay = 0;
-        Sound sound;
-
-        void Bind(Fields& f);
-    };
+    using Change = ReactionChange;
 
     /// How the node was before it changed, as far as it changed.
     struct Before {

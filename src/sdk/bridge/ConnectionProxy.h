@@ -60,6 +60,7 @@ private:
     std::optional<Request> Remove(std::int64_t token);
 
     /// The C callback carries no context, and `Shared` is for the main thread only.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): see above.
     static inline std::atomic<ConnectionProxy*> registered_ = nullptr;
 
     std::mutex globalLock_;

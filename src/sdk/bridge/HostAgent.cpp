@@ -87,7 +87,7 @@ bool HasIncentiveVideo() { return Ask<BoolNativeData>(NativeKey::kHasIncentiveVi
 std::shared_ptr<IHostAgentDisposable> ShowIncentiveVideo(
     Callback<const std::optional<HostAgentAdsReturn>&> callback, const NullableText& text) {
     if (!callback) throw Error("A rewarded video needs a callback.");
-    const auto receiver = [callback](const std::optional<Bytes>& answer) {
+    const auto receiver = [callback = std::move(callback)](const std::optional<Bytes>& answer) {
         callback(ReadAnswer<HostAgentAdsReturn>(answer));
     };
     return CallNativeCallbackImpl(NativeKey::kShowIncentiveVideo, TextOrNothing(text), receiver,

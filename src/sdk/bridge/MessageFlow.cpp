@@ -65,6 +65,7 @@ private:
     }
 
     /// The C callback carries no context, and `Shared` is for the main thread only.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): see above.
     static inline std::atomic<ProxyImpl*> registered_ = nullptr;
 
     std::recursive_mutex lock_;

@@ -60,7 +60,10 @@ private:
 
 }  // namespace
 
-Script Script::Parse(std::string_view text, std::string name) { return {name, Parser(text, name).All()}; }
+Script Script::Parse(std::string_view text, std::string name) {
+    auto steps = Parser(text, name).All();
+    return {std::move(name), std::move(steps)};
+}
 
 Script Script::Load(const std::filesystem::path& file) {
     std::ifstream stream(file);

@@ -56,13 +56,13 @@ void AdOption::LoadPictures() {
     }
 }
 
-void AdOption::OnLogoLoaded(Sprite logo) {
+void AdOption::OnLogoLoaded(const Sprite& logo) {
     AdPictures::I().AddLogoImgSpr(adData_->appid, logo);
     ShowLogo(logo);
     if (adData_->bannerUrl == adData_->logoUrl) OnBannerLoaded(logo);
 }
 
-void AdOption::OnBannerLoaded(Sprite banner) {
+void AdOption::OnBannerLoaded(const Sprite& banner) {
     AdPictures::I().AddBannerImgSpr(adData_->appid, banner);
     ShowBanner(banner);
 }

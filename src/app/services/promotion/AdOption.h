@@ -18,8 +18,8 @@ public:
 private:
     void Start() override;
     void LoadPictures();
-    void OnLogoLoaded(Sprite logo);
-    void OnBannerLoaded(Sprite banner);
+    void OnLogoLoaded(const Sprite& logo);
+    void OnBannerLoaded(const Sprite& banner);
     void ShowLogo(const Sprite& logo);
     void ShowBanner(const Sprite& banner);
     float PictureWidth() const;

@@ -22,8 +22,8 @@ public:
 private:
     using Pictures = std::map<std::string, Sprite>;
 
-    static void Add(Pictures& pictures, const std::string& app, Sprite picture) {
-        if (!app.empty()) pictures.try_emplace(app, std::move(picture));
+    static void Add(Pictures& pictures, const std::string& app, const Sprite& picture) {
+        if (!app.empty()) pictures.try_emplace(app, picture);
     }
     static Sprite Find(const Pictures& pictures, const std::string& app) {
         const auto found = pictures.find(app);
