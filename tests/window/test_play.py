@@ -19,8 +19,10 @@ from test_window import PATIENCE, Running, to, xdotool
 
 GAME, DRIVE = test_window.GAME, test_window.BUILD / "tricklet-drive"
 
-# What a player's progress up to a level consists of, in either kind of mode.
-PROGRESS = ["CurrentLevel", "SkipLevels", "levelType", "vm_fool_cur_level", "FoolCurrentLevel"]
+# What a player's progress up to a level consists of: the mode, and its place in it.
+PROGRESS = re.compile(r"levelType|\w*CurrentLevel|\w*SkipLevels|vm_\w+_cur_level")
+# The prefix of each mode's keys, for those that keep lists of levels reached and solved.
+LISTS = {"normal": "", "xmas2020": "Xmas2020", "springFestival": "SpringFestival"}
 
 
 def read_store(folder):
@@ -53,7 +55,7 @@ def aim(level, places, before=()):
         said = dict(re.findall(r"([$@]\S*\.[xy]) is (-?[\d.]+)", run.stderr))
         store = read_store(folder)
     spots = {place: (round(float(said[f"{place}.x"])), round(float(said[f"{place}.y"]))) for place in places}
-    return spots, {key: store[key] for key in PROGRESS if key in store}
+    return spots, {key: value for key, value in store.items() if PROGRESS.fullmatch(key)}
 
 
 def plus(spot, dx, dy):
@@ -67,7 +69,10 @@ class Game(Running):
         self.test, self.folder = test, Path(test.enterContext(tempfile.TemporaryDirectory()))
         self.set, self.name = level.split("/")
         # A mode's first level is the one it opens when nothing is saved.
-        self.number = progress.get("CurrentLevel", progress.get(f"vm_{self.set}_cur_level", 0))
+        if self.set in LISTS:
+            self.number = progress[f"{LISTS[self.set]}CurrentLevel"]
+        else:
+            self.number = progress.get(f"vm_{self.set}_cur_level", 0)
         # Today's gift collected, and the themes' welcomes seen, so that nothing stands in front of the level.
         write_store(
             self.folder,
@@ -108,8 +113,8 @@ class Game(Running):
             time.sleep(0.1)
 
     def is_won(self, store):
-        if self.set == "normal":
-            return str(self.number) in str(store.get("UnlockLevels", "")).split(",")
+        if self.set in LISTS:
+            return str(self.number) in str(store.get(f"{LISTS[self.set]}UnlockLevels", "")).split(",")
         return int(store.get(f"vm_{self.set}_key_over_progress_level", 0)) > self.number
 
     def expect_won(self):
@@ -209,10 +214,32 @@ class PhoneTest(PlayTest):
         xdotool("keyup q mouseup 1")
         game.expect_won()
 
+    def test_hold_and_tilt(self):
+        game, at = self.open("normal/41", ["$mailerCell"])
+        xdotool(f"{to(*at['$mailerCell'])} mousedown 1 keydown d")
+        game.expect_won()
+        xdotool("keyup d mouseup 1")
+
     def test_tilt_left(self):
+        # Lit in the middle, the fire spreads either way and wins; the Christmas box below tells the sides apart.
         game, at = self.open("normal/94", ["$fireOri", "@2"])
         drag(at["$fireOri"], plus(at["@2"], 0, -60))
         hold_key("a", 1)
+        game.expect_won()
+
+    def test_tilt_left_and_not_right(self):
+        game, at = self.open(
+            "xmas2020/xms_2_7",
+            ["$resultCell", "$frameCell"],
+            ["gravity -1 0 0", "until visible $resultCell", "gravity 0 0 -1", "wait 0.5"],
+        )
+        # To the right the box falls shut, and the level starts again.
+        hold_key("d", 1)
+        game.expect_not_won()
+        time.sleep(1.5)
+        hold_key("a", 1)
+        time.sleep(0.5)
+        drag(at["$resultCell"], at["$frameCell"])
         game.expect_won()
 
     def test_tilt_right(self):
