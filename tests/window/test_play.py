@@ -97,7 +97,7 @@ class Game(Running):
     def settle(self):
         """Lets what is moving come to rest, as a player waits for a level to have come in. Some levels
         never stop moving, so a while of quiet is enough."""
-        quiet, deadline = 0, time.monotonic() + 8
+        quiet, deadline = 0, time.monotonic() + 4
         while quiet < 2 and time.monotonic() < deadline:
             try:
                 self.lines.get(timeout=0.5)
@@ -275,9 +275,15 @@ class PhoneTest(PlayTest):
 
 
 class FoolTest(PlayTest):
-    def test_fool_pinch(self):
+    def test_fool_pinch_by_drag(self):
         game, at = self.open("fool/1", ["$bubble"])
-        xdotool(f"{to(*at['$bubble'])} keydown ctrl click --repeat 6 --delay 30 5 keyup ctrl")
+        # With Ctrl down, a drag towards the place of the press closes the two fingers.
+        x, y = at["$bubble"]
+        xdotool(f"keydown ctrl {to(x, y)} mousedown 1")
+        for step in range(1, 11):
+            time.sleep(0.04)
+            xdotool(to(x - 7 * step, y))
+        xdotool("mouseup 1 keyup ctrl")
         game.expect_won()
 
     def test_fool_two_fingers(self):
