@@ -7,6 +7,7 @@ something: a step of a hint (one tip) or a skip (two).
     tests/robust/kills.py build/tricklet-drive --kills 200 --seed 1
 """
 import argparse
+import contextlib
 import os
 import random
 import re
@@ -30,7 +31,8 @@ def numbers(text):
 
 
 def read_store(folder):
-    with sqlite3.connect(folder / "progress.sqlite") as database:
+    # Closed at once: a connection left open for the collector holds the game's next launch up.
+    with contextlib.closing(sqlite3.connect(folder / "progress.sqlite")) as database:
         return dict(database.execute("SELECT key, value FROM store"))
 
 
@@ -115,7 +117,7 @@ def main():
         # One whole run shows how long the script takes, so the kills fall all over it.
         span = None
         while kills < arguments.kills:
-            if folder is None or max(numbers(read_store(folder).get("SkipLevels")), default=0) > 80:
+            if folder is None or max(numbers(read_store(folder).get("SkipLevels")), default=0) > 60:
                 games += 1
                 folder, wins = Path(scratch) / f"game-{games}", set()
                 folder.mkdir()

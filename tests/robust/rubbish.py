@@ -9,6 +9,7 @@ levels.
     tests/robust/rubbish.py build/tricklet-drive [--jobs N] [--only KEY]
 """
 import argparse
+import contextlib
 import concurrent.futures
 import os
 import re
@@ -91,7 +92,7 @@ def saved_keys(drive, scratch, jobs):
                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         if not (folder / "progress.sqlite").exists():
             return folder, []
-        with sqlite3.connect(folder / "progress.sqlite") as database:
+        with contextlib.closing(sqlite3.connect(folder / "progress.sqlite")) as database:
             return folder, [key for (key,) in database.execute("SELECT key FROM store")]
 
     kinds = {}
