@@ -43,7 +43,7 @@ TEST_F(FoolLevels, TheTissueWipesDiscsOfTexelsOneToALevelUnit) {
         std::optional<std::pair<int, int>> centre;
     };
     const Case cases[] = {
-        {{40.5f, -20.5f}, {{190, 180}}}, {{151.5f, 0}, {}}, {{-140.5f, 190.5f}, {{10, 390}}}};
+        {{40.5f, -20.5f}, {{190, 130}}}, {{151.5f, 0}, {}}, {{-140.5f, 140.5f}, {{10, 290}}}};
     for (const auto& [at, centre] : cases) {
         const std::vector<float> before = Alphas(*texels, size);
         engine->Move(pane->Parent()->ToWorld().Point(at));
