@@ -16,7 +16,11 @@ Affine Camera::WorldToScreen() const {
     return Affine::FromPose(centre - position * pixelsPerUnit, 0, {pixelsPerUnit, pixelsPerUnit});
 }
 
-Vec2 Camera::ToWorld(Vec2 screenPoint) const { return WorldToScreen().Inverse().value().Point(screenPoint); }
+Vec2 Camera::ToWorld(Vec2 screenPoint) const {
+    const std::optional<Affine> toWorld = WorldToScreen().Inverse();
+    if (!toWorld) throw Error("a camera that sees nothing has no point to give");
+    return toWorld->Point(screenPoint);
+}
 
 Scene::Scene()
     : screenSize_(Engine::I().Setup().screenSize),
@@ -39,7 +43,7 @@ void Scene::SetCamera(Camera camera) {
 
 void Scene::RunStarts() {
     // By index: a start may make components, and those start in this step too.
-    for (std::size_t i = 0; i < unstarted_.size(); ++i) {
+    for (std::size_t i = 0; i < unstarted_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         Component* component = unstarted_[i].Get();
         if (!component || !component->IsRunning()) continue;
         component->started_ = true;
@@ -61,7 +65,7 @@ std::size_t Scene::DeleteDestroyed() {
     if (destroyed_.empty()) return 0;
     std::size_t components = 0;
     // Everyone says goodbye before anyone is deleted, and a goodbye may destroy more.
-    for (std::size_t i = 0; i < destroyed_.size(); ++i) {
+    for (std::size_t i = 0; i < destroyed_.size(); ++i) {  // NOLINT(modernize-loop-convert)
         for (const Ref<Component>& component : destroyed_[i]->GetAllBelow<Component>()) {
             ++components;
             component->RefreshRunning();

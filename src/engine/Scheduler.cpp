@@ -79,7 +79,7 @@ void Scheduler::Resume(Run& run) {
 
 void Scheduler::ResumeWaiting(bool atEndOfStep) {
     // By index: routines start routines, and those have had their turn.
-    for (std::size_t i = 0, count = runs_.size(); i < count; ++i) {
+    for (std::size_t i = 0, count = runs_.size(); i < count; ++i) {  // NOLINT(modernize-loop-convert)
         Run& run = *runs_[i];
         if (run.atEndOfStep == atEndOfStep && run.dueStep <= Time::Steps()) Resume(run);
     }

@@ -18,8 +18,8 @@ void KeepShared(std::shared_ptr<void> instance, void** slot);
 /// Destructors run in no useful order and must not use other shared instances.
 template <class T>
 T& Shared() {
-    static void* slot =
-        nullptr;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): what this is for
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): the one place that may have one.
+    static void* slot = nullptr;
     if (!slot) {
         auto instance = std::make_shared<T>();
         detail::KeepShared(instance, &slot);

@@ -17,7 +17,7 @@ public:
     virtual void OnStart() {}
     virtual void OnUpdate() {}
     virtual void OnHide() {}
-    virtual void OnDestrory() {}
+    virtual void OnDestrory() {}  // NOLINT(bugprone-virtual-near-miss): the panels' own name, slip and all
     virtual void OnRefreshText() {}
 };
 

@@ -231,6 +231,7 @@ void LevelManager::LevelExitEvent(FinishType finish) {
     std::vector<std::string> hints;
     const int opened =
         finish == FinishType::Fail ? 0 : UserDataManager::I().GetLvTipsStatus(currentLevelName_);
+    hints.reserve(std::max(opened, 0));
     for (int step = 0; step < opened; ++step) hints.push_back(std::to_string(step));
     EventManager::DepthLevelExit(currentLevel_, CurrentType(), currentLevelName_, static_cast<int>(finish),
                                  hints);

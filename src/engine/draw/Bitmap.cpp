@@ -1,5 +1,7 @@
 #include "engine/draw/Bitmap.h"
 
+#include <cmath>
+
 namespace tricklet {
 
 Color Bitmap::ColorAt(int x, int y) const {
@@ -18,7 +20,7 @@ void Bitmap::MakeGrey() {
 std::uint32_t ToPixel(Color color) {
     const float alpha = Clamp01(color.a);
     const auto byte = [&](float value) {
-        return static_cast<std::uint32_t>(Clamp01(value) * alpha * 255 + 0.5f);
+        return static_cast<std::uint32_t>(std::lround(Clamp01(value) * alpha * 255));
     };
     return byte(1) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
 }

@@ -102,7 +102,7 @@ void Tween::State::Rewind(bool rereadStart) {
 void Tween::State::Show(double time) {
     if (!MayRun()) return;
     if (time <= delay) return ShowPass(0, -1);
-    if (time >= TotalSeconds()) return ShowPass(*passes - 1, seconds);
+    if (passes && time >= TotalSeconds()) return ShowPass(*passes - 1, seconds);
     if (seconds < kSlack) return ShowPass(0, seconds);
     ShowPass(static_cast<int>((time - delay) / seconds), std::fmod(time - delay, seconds));
 }

@@ -76,6 +76,7 @@ void PhysicsSystem::FindOverlaps(Space space, std::vector<Meeting>& overlaps) co
     if (std::ranges::none_of(colliders, Listens)) return;
 
     std::vector<std::vector<ConvexShape>> shapes;
+    shapes.reserve(colliders.size());
     for (const Collider* collider : colliders)
         shapes.push_back(collider->Pieces(ToMetres(collider->GetNode(), space)));
     for (std::size_t i = 0; i < colliders.size(); ++i) {

@@ -48,8 +48,9 @@ void RecycleScrollRect::SizeContent() {
 Vec2 RecycleScrollRect::PositionOf(int index) const {
     const Vec2 cell = layout_.cellSize, pitch = cell + layout_.spacing;
     const float left = (Content()->Size().x - Span(columns_, cell.x, layout_.spacing.x)) / 2;
-    return {left + cell.x / 2 + pitch.x * static_cast<float>(index % columns_),
-            -layout_.padding.top - cell.y / 2 - pitch.y * static_cast<float>(index / columns_)};
+    const int column = index % columns_, row = index / columns_;
+    return {left + cell.x / 2 + pitch.x * static_cast<float>(column),
+            -layout_.padding.top - cell.y / 2 - pitch.y * static_cast<float>(row)};
 }
 
 Vec2 RecycleScrollRect::FromContentCorner(Vec2 worldPoint) const {

@@ -86,7 +86,8 @@ void LevelPanel::LayOutGrid() {
 
     const Vec2 first{(width - pitch.x * (columns - 1)) / 2, -OPTION_SIZE.y / 2};
     for (int i = 0; i < count; ++i) {
-        OptionDataList[i]->pos = first + Vec2{pitch.x * (i % columns), -pitch.y * (i / columns)};
+        const int column = i % columns, row = i / columns;
+        OptionDataList[i]->pos = first + Vec2{pitch.x * column, -pitch.y * row};
     }
 }
 

@@ -84,7 +84,7 @@ bool MixerOutput::Open() {
 
 std::shared_ptr<Mix_Chunk> MixerOutput::Load(const Sound& sound) {
     if (const auto known = effects_.find(sound.File()); known != effects_.end()) return known->second;
-    const std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV(sound.File().c_str()), Mix_FreeChunk);
+    std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV(sound.File().c_str()), Mix_FreeChunk);
     if (!samples) throw Error("{}: {}", sound.File().string(), Mix_GetError());
     if (samples->alen <= kLargestEffectBytes) effects_[sound.File()] = samples;
     return samples;

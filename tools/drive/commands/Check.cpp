@@ -58,6 +58,7 @@ bool CheckContent(Context& context) {
     CheckList checks(context);
 
     std::vector<std::string> folders;
+    folders.reserve(levels.size());
     for (const Level& level : levels) folders.push_back(level.set->FolderOf(level.name));
     AddFiles(checks, everything ? std::vector<std::string>{""} : folders);
     if (everything) checks.Add("play order", CheckPlayOrder);
