@@ -53,6 +53,8 @@ Vec2 SvgSize(std::string_view svg) {
     Vec2 size;
     if (viewBox.size() == 4) size = {viewBox[2], viewBox[3]};
     if (!width.empty() && !height.empty()) size = {width[0], height[0]};
+    // Written so that a size that is not a number fails too.
+    // NOLINTNEXTLINE(readability-simplify-boolean-expr)
     if (!(size.x > 0 && size.y > 0)) throw Error("its <svg> element needs a width and height, or a viewBox");
     return size;
 }
