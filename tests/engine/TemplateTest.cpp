@@ -96,8 +96,9 @@ TEST(Catalog, LoadsCompleteLaterAndGoWithTheirGroup) {
     Catalog::I().Instantiate(1, "Gadget", {leaving, [&](Ref<Node>) { orphanArrived = true; }});
     leaving->Destroy();
     const auto request = Catalog::I().Instantiate(1, "Gadget", {&game, [&](Ref<Node> made) { copy = made; }});
-    Catalog::I().LoadAsset<Template>(2, "Gadget", {&game, [&](Template) { cancelledArrived = true; }});
-    Catalog::I().LoadAsset<Template>(1, "Missing", {&game, [&](Template none) { failureArrived = !none; }});
+    Catalog::I().LoadAsset<Template>(2, "Gadget", {&game, [&](const Template&) { cancelledArrived = true; }});
+    Catalog::I().LoadAsset<Template>(1, "Missing",
+                                     {&game, [&](const Template& none) { failureArrived = !none; }});
     Catalog::I().Release(2);
     EXPECT_FALSE(request.IsDone());
 

@@ -65,7 +65,9 @@ class Level_endAd : public EndScreen {
     }
     void OnUpdate() override {
         EndScreen::OnUpdate();
-        if (Shared<Retries>().left > 0 && (sinceRequest += Time::kStep) >= kRetrySeconds) InitADConfig();
+        if (Shared<Retries>().left <= 0) return;
+        sinceRequest += Time::kStep;
+        if (sinceRequest >= kRetrySeconds) InitADConfig();
     }
     void ResultBtnClick() override {
         InitADConfig();

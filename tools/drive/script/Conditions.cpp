@@ -14,7 +14,7 @@ namespace {
 /// Fields are floats, and scripts write decimals.
 constexpr double kTolerance = 1e-4;
 
-Finding Not(Finding finding) { return {!finding.holds, finding.found, !finding.negative}; }
+Finding Not(const Finding& finding) { return {!finding.holds, finding.found, !finding.negative}; }
 
 /// What is not there makes a condition false, not wrong.
 Finding UnlessAbsent(const std::function<Finding()>& judge) {
@@ -40,7 +40,7 @@ Finding Label(std::string_view word) {
     return {shown, shown ? "a visible label holds it" : "no visible label holds it"};
 }
 
-Finding Stored(std::string_view key, std::optional<Store::Value> wanted) {
+Finding Stored(std::string_view key, const std::optional<Store::Value>& wanted) {
     const auto value = Store::I().Find(Unquote(key));
     if (!value) return {false, "it is not stored"};
     const std::string_view quote = std::holds_alternative<std::string>(*value) ? "\"" : "";
@@ -167,7 +167,7 @@ Finding Single(Words& words, Session& session, Units units) {
 
 Finding Judge(Words& words, Session& session, Units units) {
     if (!session.IsLaunched()) throw Error("the game has not been launched");
-    const Finding first = Single(words, session, units);
+    Finding first = Single(words, session, units);
     const bool both = words.Take("and");
     if (!both && !words.Take("or")) return first;
     const Finding rest = Judge(words, session, units);
