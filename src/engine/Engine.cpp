@@ -38,13 +38,12 @@ void ReturnFreedMemory() {
 #endif
 }
 
-/// What other threads share with the main one.
-// NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables): they have no engine to find it through.
+/// What other threads share with the main one. They have no engine to find it through.
 struct {
     std::mutex lock;
     std::optional<std::thread::id> mainThread;
     std::vector<std::function<void()>> posted;
-} mailbox;
+} mailbox;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
 void RunPosted() {
     std::unique_lock guard(mailbox.lock);

@@ -19,7 +19,7 @@ struct Slot {
 constinit struct {
     std::vector<Slot> slots;
     std::vector<std::uint32_t> vacant;
-} table;
+} table;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): handles must outlive the engine
 
 Routine WaitThen(float seconds, std::function<void()> action) {
     co_yield Seconds{seconds};

@@ -82,7 +82,7 @@ void LevelManager::EnterExTheme(LevelType type, int level) {
     IExThemeSceneManager::I().Play(type, {this, enter});
 }
 
-void LevelManager::LoadLevel(int number, Callback<> reached) {
+void LevelManager::LoadLevel(int number, const Callback<>& reached) {
     const LevelLists::Names& names = lists_.Of(CurrentType());
     if (names.empty()) {
         Log::Warning("the mode {} has no levels", NameOf(CurrentType()));
@@ -93,7 +93,7 @@ void LevelManager::LoadLevel(int number, Callback<> reached) {
     LoadingLevel(false, number, names[number - 1], reached);
 }
 
-void LevelManager::LoadLevel(const std::string& trialName, Callback<> reached) {
+void LevelManager::LoadLevel(const std::string& trialName, const Callback<>& reached) {
     if (const TrialInfo* trial = lists_.TrialInfoByName(trialName)) {
         LoadingLevel(true, trial->level, trialName, reached);
     } else {
@@ -111,7 +111,7 @@ void LevelManager::RestartLevel(bool restart) {
     }
 }
 
-void LevelManager::LoadNextLevel(Callback<> reached) {
+void LevelManager::LoadNextLevel(const Callback<>& reached) {
     if (isTrailLevel_) {
         LoadLevel(currentLevel_, reached);
     } else if (const TrialInfo* trial = NextTrial()) {
@@ -125,7 +125,7 @@ const TrialInfo* LevelManager::NextTrial() const {
     return CurrentType() == LevelType::normal ? lists_.TrialInfoByLv(currentLevel_ + 1) : nullptr;
 }
 
-void LevelManager::LoadingLevel(bool trial, int number, std::string name, Callback<> reached) {
+void LevelManager::LoadingLevel(bool trial, int number, const std::string& name, const Callback<>& reached) {
     HideLevel(false);
     UserDataManager& progress = UserDataManager::I();
     const LevelType type = CurrentType();

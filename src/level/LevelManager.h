@@ -71,12 +71,12 @@ public:
 
     void SetLevelParent(Ref<Node> parent) { levelParent_ = parent; }
     /// A number outside the list loads its nearest end. `reached` runs once the level is recorded as reached.
-    void LoadLevel(int number, Callback<> reached = {});
-    void LoadLevel(const std::string& trialName, Callback<> reached = {});
+    void LoadLevel(int number, const Callback<>& reached = {});
+    void LoadLevel(const std::string& trialName, const Callback<>& reached = {});
     /// `restart` reports it as the player's restart.
     void RestartLevel(bool restart);
     void LoadLastLevel() { LoadLevel(currentLevel_ - 1); }
-    void LoadNextLevel(Callback<> reached = {});
+    void LoadNextLevel(const Callback<>& reached = {});
     /// False on the last entry of a list.
     bool HasNextLevel() const { return isTrailLevel_ || currentLevel_ < LevelMax_Real(); }
     /// `exit` reports it as the player's leaving.
@@ -94,7 +94,7 @@ public:
     void LevelExitEvent(FinishType finish);
 
 private:
-    void LoadingLevel(bool trial, int number, std::string name, Callback<> reached);
+    void LoadingLevel(bool trial, int number, const std::string& name, const Callback<>& reached);
     void LoadLevelAsync(const std::string& folder);
     void LoadHelpView(const std::string& folder, const std::string& key);
     void SpawnLevelBase(const Template& source);

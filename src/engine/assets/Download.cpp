@@ -54,14 +54,15 @@ void Download(std::string url, Callback<const std::string&> done) {
 }
 
 void DownloadSprite(std::string url, Callback<Sprite> done) {
-    const auto decode = [url, done](const std::string& bytes) {
+    const Ref<Object> owner = done.Owner();
+    const auto decode = [url, done = std::move(done)](const std::string& bytes) {
         try {
             done(Sprite::FromBytes(bytes));
         } catch (const Error& error) {
             Log::Warning("{} is no picture: {}", url, error.what());
         }
     };
-    Download(std::move(url), {done.Owner(), decode});
+    Download(std::move(url), {owner, decode});
 }
 
 }  // namespace tricklet

@@ -29,7 +29,7 @@ void GetTipBtn::UpdateAdStatus(bool ready) {
 void TipOffer::ReportShown() const { VideoOffer{placement}.ReportShown(); }
 
 void TipOffer::Take(Callback<> paid) const {
-    const auto pay = [offer = *this, paid] {
+    const auto pay = [offer = *this, paid = std::move(paid)] {
         SDKManager::AdjustEvent(offer.rewardToken);
         ChangeTips(1, offer.placement);
         paid();

@@ -40,7 +40,9 @@ bool AllHintsOpen() {
 
 /// Counts one step off. True once, when the time is up.
 bool RunsOut(std::optional<float>& seconds) {
-    if (!seconds || (*seconds -= Time::kStep) > 0) return false;
+    if (!seconds) return false;
+    *seconds -= Time::kStep;
+    if (*seconds > 0) return false;
     seconds.reset();
     return true;
 }

@@ -57,7 +57,7 @@ Ref<Cell> TipsPanel::Take(OptionsPool<Cell>& pool) {
 
 template <class Cell, class Ended>
 Callback<Ref<Ended>> TipsPanel::PutBack(OptionsPool<Cell>& pool, Ref<Cell> cell, Callback<> then) {
-    return {this, [&pool, cell, then](Ref<Ended>) {
+    return {this, [&pool, cell, then = std::move(then)](Ref<Ended>) {
                 cell->SetActive(false);
                 pool.PushOne(cell);
                 then();
