@@ -148,8 +148,8 @@ std::vector<Delivery> Agent::Step(float seconds) {
 
 fs::path Agent::CacheFolder() const {
     std::error_code ignored;  // Whoever writes there finds out.
-    const fs::path folder = setup_.dataFolder.empty() ? fs::temp_directory_path(ignored) / "tricklet-cache"
-                                                      : setup_.dataFolder / "cache";
+    fs::path folder = setup_.dataFolder.empty() ? fs::temp_directory_path(ignored) / "tricklet-cache"
+                                                : setup_.dataFolder / "cache";
     fs::create_directories(folder, ignored);
     return folder;
 }

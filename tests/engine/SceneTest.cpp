@@ -131,7 +131,7 @@ TEST(Engine, AStepRunsItsPartsInTheirOrder) {
     TestEngine game;
     game.AddContent("Thing.prefab", "{}");
     std::vector<std::string> notes;
-    const auto note = [&](std::string what) { return [&notes, what] { notes.push_back(what); }; };
+    const auto note = [&](const std::string& what) { return [&notes, what] { notes.push_back(what); }; };
 
     const Ref<Node> root = game.Build(R"({"size": 200, "BoxCollider": {}, "children": [
         {"name": "doomed"}, {"name": "touching", "size": 50, "BoxCollider": {}}]})");
@@ -143,7 +143,7 @@ TEST(Engine, AStepRunsItsPartsInTheirOrder) {
     const auto stepper = root->Add<Stepper>(notes);
     stepper->StartRoutine(stepper->Waiting());
     game.Sequence().AppendCallback(note("tween"));
-    Catalog::I().LoadAsset<Template>(1, "Thing", {&game, [&](Template) { notes.push_back("load"); }});
+    Catalog::I().LoadAsset<Template>(1, "Thing", {&game, [&](const Template&) { notes.push_back("load"); }});
     Input::I().FingerDown(0, root->Position());
     bool postedOnMainThread = false;
     std::thread([&] {

@@ -19,11 +19,12 @@ protected:
         host.AddContent("Test/Thing.prefab", R"({"MonoEmpty": {}})");
     }
 
-    Callback<> Noting(std::string line) {
+    Callback<> Noting(const std::string& line) {
         return {&host, [this, line] { host.Note(line); }};
     }
     void QueueText(const std::string& address) {
-        Loader::LoadAssetAsync<TextAsset>(1, address, {&host, [this](TextAsset a) { host.Note(a.text); }});
+        Loader::LoadAssetAsync<TextAsset>(1, address,
+                                          {&host, [this](const TextAsset& a) { host.Note(a.text); }});
     }
     Lines Step() {
         host.Step();
@@ -61,7 +62,8 @@ TEST_F(LoadingTest, AFewLoadsTakeOneStep) {
 TEST(Loading, ASlowDeviceLoadsOneThingAtATimeAndGoesOnAfterAFailure) {
     TestHost host({.screenSize = {720, 1280}});
     Performance::SetQuality();
-    const Callback<TextAsset> note(&host, [&](TextAsset asset) { host.Note(asset ? asset.name : "none"); });
+    const Callback<TextAsset> note(&host,
+                                   [&](const TextAsset& asset) { host.Note(asset ? asset.name : "none"); });
     host.AddContent("Test/a.txt", "");
     for (const char* address : {"Test/missing", "Test/a"}) Loader::LoadAssetAsync(1, address, note);
     Loader::LoadingInvoke();

@@ -117,8 +117,9 @@ TEST_F(DownloadTest, DeliversOnlyWholeWebAnswersWithinTheLimits) {
 }
 
 TEST_F(DownloadTest, APictureBecomesASpriteAndAnythingElseAWarning) {
-    const Callback<Sprite> note{
-        &engine, [this](Sprite sprite) { outcomes.push_back(fmt::format("{} wide", sprite.Size().x)); }};
+    const Callback<Sprite> note{&engine, [this](const Sprite& sprite) {
+                                    outcomes.push_back(fmt::format("{} wide", sprite.Size().x));
+                                }};
     DownloadSprite(server.Url("/picture"), note);
     EXPECT_EQ(Outcome(), "2 wide");
     DownloadSprite(server.Url("/hello"), note);
@@ -129,7 +130,7 @@ TEST_F(DownloadTest, AHangingTransferHoldsUpNeitherOthersNorTheExit) {
     const auto start = std::chrono::steady_clock::now();
     {
         CurlDownloader patient;
-        patient.Get(server.Url("/hang"), [](Downloader::Result) { ADD_FAILURE(); });
+        patient.Get(server.Url("/hang"), [](const Downloader::Result&) { ADD_FAILURE(); });
         Download(server.Url("/hang"), Note());
         Download(server.Url("/hello"), Note());
         EXPECT_EQ(Outcome(), "got hello");

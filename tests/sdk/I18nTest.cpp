@@ -13,7 +13,8 @@ using testing::ThrowsMessage;
 
 class Texts : public HostedEngine {
 protected:
-    void WriteTable(const std::string& name, std::vector<std::pair<std::string, std::string>> entries) {
+    void WriteTable(const std::string& name,
+                    const std::vector<std::pair<std::string, std::string>>& entries) {
         std::string table("VLTA\1\0\0\0", 8);
         for (const auto& [key, value] : entries) {
             table += {'\0', static_cast<char>(key.size()), static_cast<char>(value.size() + 1), '\0'};

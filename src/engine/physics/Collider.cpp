@@ -52,6 +52,7 @@ void PolygonCollider::Bind(Fields& f) { Collider::Bind(f("points", outline_)); }
 
 std::vector<ConvexShape> PolygonCollider::Pieces(const Affine& transform) const {
     std::vector<ConvexShape> pieces;
+    pieces.reserve(outline_.pieces.size());
     for (const std::vector<Vec2>& piece : outline_.pieces)
         pieces.push_back(Placed(piece, Centre(), transform));
     return pieces;

@@ -15,6 +15,7 @@ namespace tricklet::Drive {
 
 std::vector<std::string> ModuleSet::ListedNames() const {
     std::vector<std::string> names;
+    names.reserve(config_.ResList.size());
     for (const int resIndex : config_.ResList) names.push_back(std::to_string(resIndex));
     return names;
 }
