@@ -70,7 +70,8 @@ TEST_F(QuestionLayoutTest, WordsLookLikeTheRestUntilTheyAreMoved) {
         word->SetPosition({540, 100});
         const int gone = Differences(Shoot(root), plain);
         EXPECT_GT(gone, 500);
-        EXPECT_NEAR(Differences(Capture::Tree(Sentence(root)->GetNode(), area, 1), before), gone, gone / 10);
+        EXPECT_NEAR(Differences(Capture::Tree(Sentence(root)->GetNode(), area, 1), before), gone,
+                    gone / 10.0);
     }
 }
 

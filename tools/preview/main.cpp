@@ -51,7 +51,7 @@ Bitmap SideBySide(const std::vector<Bitmap>& cells, int columns) {
     std::ranges::fill(sheet.pixels, ToPixel(Text::kInk));
     for (int i = 0; i < count; ++i) {
         for (int y = 0; y < cells[i].height; ++y) {
-            std::copy_n(cells[i].pixels.begin() + y * cells[i].width, cells[i].width,
+            std::copy_n(cells[i].pixels.begin() + std::ptrdiff_t{y} * cells[i].width, cells[i].width,
                         &sheet.At(i % columns * pitchX, i / columns * pitchY + y));
         }
     }
@@ -69,6 +69,7 @@ int Preview(const Options& options) {
     Text::SetLanguage(options.language);
 
     std::vector<Bitmap> cells;
+    cells.reserve(options.addresses.size());
     for (const std::string& address : options.addresses) cells.push_back(Draw(address, options));
     Capture::SavePng(SideBySide(cells, options.columns), options.output);
     return errors.count > 0;

@@ -57,7 +57,9 @@ void FrameCell::ShowGuide() {
 }
 
 void FrameCell::Update() {
-    if (!guideAge_ || (*guideAge_ += Time::kStep) < timeCold) return;
+    if (!guideAge_) return;
+    *guideAge_ += Time::kStep;
+    if (*guideAge_ < timeCold) return;
     guideAge_.reset();
     ScaleBubble(0, Ease::InBack);
 }

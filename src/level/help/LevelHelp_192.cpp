@@ -13,6 +13,7 @@ constexpr float kFlightSeconds = 0.5f, kFlightInCanvasWidths = 2;
 
 std::vector<Vec2> LocalPositions(const std::vector<Ref<Node>>& nodes) {
     std::vector<Vec2> positions;
+    positions.reserve(nodes.size());
     for (const Ref<Node> node : nodes) positions.push_back(node->LocalPosition());
     return positions;
 }

@@ -26,7 +26,7 @@ void Puzzle::SolveThen(Spot where, Callback<> ending) {
 
 void Puzzle::Fail(Spot where, Callback<> gone) {
     if (win) return;
-    ResultCtrlManager::I().ShowFalse(PointOf(where), {this, [this, gone] {
+    ResultCtrlManager::I().ShowFalse(PointOf(where), {this, [this, gone = std::move(gone)] {
                                                           if (!win) gone();
                                                       }});
     Cue("wrong");

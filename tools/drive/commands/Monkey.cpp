@@ -108,7 +108,7 @@ bool RunMonkey(Context& context, const MonkeyOptions& options) {
     if (levels.empty()) throw Error("there are no levels to play");
     std::vector<Trial> trials;
     const auto add = [&](std::string what, std::function<void(Session&)> play) {
-        const auto run = [&context, play] {
+        const auto run = [&context, play = std::move(play)] {
             try {
                 Session session(context.graphics, context.setup);
                 play(session);

@@ -85,7 +85,8 @@ Bitmap DrawLabel(const Cell& cell, int width) {
 void Paste(const Bitmap& picture, Bitmap& sheet, int left, int top) {
     const int width = std::min(picture.width, sheet.width - left);
     for (int y = 0; y < std::min(picture.height, sheet.height - top); ++y) {
-        std::copy_n(picture.pixels.begin() + y * picture.width, width, &sheet.At(left, top + y));
+        std::copy_n(picture.pixels.begin() + std::ptrdiff_t{y} * picture.width, width,
+                    &sheet.At(left, top + y));
     }
 }
 
@@ -124,6 +125,7 @@ bool MakeSheet(Context& context, const SheetOptions& options) {
         if (!hints) throw Error("{} can't be written", options.hintsFile.string());
     }
     std::vector<Cell> cells;
+    cells.reserve(levels.size());
     for (const Level& level : levels)
         cells.push_back(Photograph(context, level, options.openingOnly, scale, hints));
 
