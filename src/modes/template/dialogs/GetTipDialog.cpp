@@ -5,10 +5,12 @@ namespace tricklet::Modes {
 TRICKLET_COMPONENT(GetTipDialog);
 
 void GetTipDialog::Open(Ref<Node> parent, Callback<> videoCall, Callback<> buyCall) {
-    Load<GetTipDialog>(parent, "get_tip_dialog", [=](GetTipDialog& dialog) {
-        dialog.videoCall = videoCall;
-        dialog.buyCall = buyCall;
-    });
+    Load<GetTipDialog>(
+        parent, "get_tip_dialog",
+        [videoCall = std::move(videoCall), buyCall = std::move(buyCall)](GetTipDialog& dialog) {
+            dialog.videoCall = videoCall;
+            dialog.buyCall = buyCall;
+        });
 }
 
 void GetTipDialog::Bind(Fields& f) {

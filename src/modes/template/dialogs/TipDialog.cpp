@@ -5,7 +5,7 @@ namespace tricklet::Modes {
 TRICKLET_COMPONENT(TipDialog);
 
 void TipDialog::Open(Ref<Node> parent, std::string content, int resLevel, std::optional<int> childIndex) {
-    Load<TipDialog>(parent, "tip_dialog", [=](TipDialog& dialog) {
+    Load<TipDialog>(parent, "tip_dialog", [=, content = std::move(content)](TipDialog& dialog) {
         dialog.levelName_ = fmt::format("lv{}", resLevel);
         if (childIndex) dialog.levelName_ += fmt::format("_{}", *childIndex + 1);
         dialog.content->SetText(content);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "framework/connector/KestrelConector.h"
 #include "framework/panels/IPanelAdapt.h"
@@ -63,11 +64,11 @@ public:
     }
 
     void AddVideoStateListener(Callback<bool> onReady, bool invoke) {
-        Connector().AddIncentiveListener(onReady, invoke);
+        Connector().AddIncentiveListener(std::move(onReady), invoke);
     }
     void RemoveVideoStateListener(Ref<Object> owner) { Connector().RemoveIncentiveListener(owner); }
     void ShowVideo(Callback<bool> onResult, const std::string& placement) {
-        Connector().ShowIncentiveVideo(onResult, {placement});
+        Connector().ShowIncentiveVideo(std::move(onResult), {placement});
     }
 
     void OnMessageReceived(int messageID, const Kestrel::Args& objs) override;

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/assets/Catalog.h"
@@ -18,7 +19,7 @@ public:
     template <class T>
     void LoadRes(std::string address, Callback<T> complete, Callback<> error = {}) {
         ++pending_;
-        const auto arrive = [=, this](T asset) {
+        const auto arrive = [this, complete = std::move(complete), error = std::move(error)](T asset) {
             --pending_;
             if (!asset) return error();
             handleList_.emplace_back(asset);
