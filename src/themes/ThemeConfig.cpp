@@ -50,7 +50,7 @@ std::optional<ThemeConfigs> ThemeConfigs::Parse(std::string_view text) {
 }
 
 ThemeConfigs ThemeConfigs::Choose(ThemeData& saved) {
-    const ThemeConfigs builtIn = BuiltInConfig();
+    ThemeConfigs builtIn = BuiltInConfig();
     const auto isCurrent = [&](const std::optional<ThemeConfigs>& config) {
         return config && Utils::CompareVersion(config->version, builtIn.version) >= 0;
     };

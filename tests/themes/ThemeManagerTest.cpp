@@ -33,7 +33,7 @@ protected:
 };
 
 TEST_F(Themes, ChoosesBetweenCachedRemoteAndBuiltInConfigurations) {
-    const auto config = [](std::string version) {
+    const auto config = [](const std::string& version) {
         return version.empty() ? "" : R"({"version": ")" + version + "\"}";
     };
     const struct {

@@ -39,7 +39,7 @@ void ExThemeSceneManager::Play(LevelType tarTheme, Callback<> action) {
 }
 
 void ExThemeSceneManager::PlayFindMode(Callback<> action) {
-    const auto enter = [this, action] {
+    const auto enter = [this, action = std::move(action)] {
         action ? action() : ShowFindModeList();
         resourceReady_ = true;
     };

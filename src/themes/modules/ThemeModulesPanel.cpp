@@ -29,14 +29,16 @@ void ThemeModulesPanel::Load(LevelType type, Callback<> callBack) {
     UIManager::I().ShowLoading();
     ThemeManager::I().ReleaseThemeModules(false);
     curLevelType_ = type;
-    const auto loaded = [this, callBack](const Template& homeList) { OnLoaded(homeList, callBack); };
+    const auto loaded = [this, callBack = std::move(callBack)](const Template& homeList) {
+        OnLoaded(homeList, callBack);
+    };
     Catalog::I().LoadAsset<Template>(kAssetGroup, std::string(ThemeOf(type).homeList), {this, loaded});
 }
 
 void ThemeModulesPanel::OnLoaded(const Template& homeList, Callback<> callBack) {
     Ref<Node> home;
     if (homeList) Guarded([&] { home = homeList.Instantiate(&GetNode()); });
-    if (home) return UIManager::I().EndLoading(callBack);
+    if (home) return UIManager::I().EndLoading(std::move(callBack));
 
     Close();
     Invoke(kRelease, {});
