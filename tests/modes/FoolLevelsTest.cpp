@@ -51,7 +51,8 @@ TEST_F(FoolLevels, TheTissueWipesDiscsOfTexelsOneToALevelUnit) {
         int wrong = 0, wiped = 0;
         for (int y = 0; y < static_cast<int>(size.y); ++y) {
             for (int x = 0; x < static_cast<int>(size.x); ++x) {
-                const std::size_t i = static_cast<std::size_t>(y * static_cast<int>(size.x) + x);
+                const std::size_t i = static_cast<std::size_t>(y) * static_cast<std::size_t>(size.x) +
+                                      static_cast<std::size_t>(x);
                 const bool inDisc = centre && (x - centre->first) * (x - centre->first) +
                                                       (y - centre->second) * (y - centre->second) <=
                                                   900;

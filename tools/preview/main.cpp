@@ -78,7 +78,7 @@ int Preview(const Options& options) {
 }  // namespace
 }  // namespace tricklet
 
-int main(int argc, char** argv) {
+int main(int argc, char** argv) try {
     tricklet::Options options;
     CLI::App app("Draws templates side by side, each on a screen of paper.");
     app.add_option("ADDRESS", options.addresses, "Templates, such as UI/Popup")->required();
@@ -91,10 +91,8 @@ int main(int argc, char** argv) {
     app.add_option("--root", options.roots, "A further content folder, searched first")
         ->allow_extra_args(false);
     CLI11_PARSE(app, argc, argv);
-    try {
-        return tricklet::Preview(options);
-    } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
-        return 1;
-    }
+    return tricklet::Preview(options);
+} catch (const std::exception& error) {
+    fmt::print(stderr, "{}\n", error.what());
+    return 1;
 }

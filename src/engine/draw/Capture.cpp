@@ -13,7 +13,8 @@ Bitmap Screen(float scale) { return Tree(Scene::I().Canvas(), {{}, Scene::I().Sc
 
 Bitmap Tree(const Node& root, Rect area, float scale, Color background) {
     const Vec2 size{std::round(area.Size().x * scale), std::round(area.Size().y * scale)};
-    if (!(size.x >= 1 && size.y >= 1))
+    // Written so that a NaN size fails too, which the plain `size.x < 1 || size.y < 1` would let through.
+    if (!(size.x >= 1 && size.y >= 1))  // NOLINT(readability-simplify-boolean-expr)
         throw Error("there is nothing to capture in {} by {} pixels", size.x, size.y);
 
     Painter& painter = Painter::I();
