@@ -149,6 +149,22 @@ TEST_F(Drawing, PicturesAreSharpWhenEnlargedYetSeldomRasterised) {
     EXPECT_EQ(At(shot, {1, 0}), kBlue);
 }
 
+TEST_F(Drawing, AShrinkingPictureIsDrawnFromItsLargerBitmapUpToHalfItsSize) {
+    const Ref<Node> node = game.Build(R"({"Image": "flag.svg"})");
+    Shoot();
+    const int misses = Painter::I().Cache().Misses();
+    node->SetScale(0.4f);
+    const Bitmap shrunk = Shoot();
+    EXPECT_EQ(Painter::I().Cache().Misses(), misses);
+    EXPECT_EQ(At(shrunk, {-15, 0}), kRed);
+    EXPECT_EQ(At(shrunk, {15, 0}), kBlue);
+
+    // Smaller still, it would alias: it gets a bitmap of its own.
+    node->SetScale(0.2f);
+    Shoot();
+    EXPECT_EQ(Painter::I().Cache().Misses(), misses + 1);
+}
+
 TEST_F(Drawing, TheCacheStaysBoundedAndWhatItDroppedComesBack) {
     game.Build(R"({"Image": "flag.svg"})");
     const auto passing = game.Build(R"({"at": [0, 150], "size": [300, 50]})")->Add<Image>();

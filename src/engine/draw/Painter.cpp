@@ -180,6 +180,7 @@ void Painter::DrawMesh(const Mesh& mesh, const Sprite& sprite, Vec2 shownSize, C
     const Vec2 pixels = picture.RasterSize(Affordable({SteppedLength(wanted.x), SteppedLength(wanted.y)}));
     const TextureCache::Key key{greyscale ? Kind::GreyPicture : Kind::Picture, picture.id, int(pixels.x),
                                 int(pixels.y)};
+    if (const auto larger = cache_.GetLarger(key, picture.revision)) return Add(mesh, tint, *larger);
     Add(mesh, tint, cache_.Get(key, picture.revision, [&] {
         brokenPictures_.insert(picture.id);
         Bitmap bitmap = picture.Rasterise(key.width, key.height);

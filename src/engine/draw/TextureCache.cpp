@@ -29,16 +29,33 @@ TextureCache::Region TextureCache::Get(const Key& key, std::uint32_t revision,
     auto found = entries_.find(key);
     if (found == entries_.end()) found = entries_.emplace(key, Allocate(key.width + 2, key.height + 2)).first;
     Entry& entry = found->second;
-    Page& page = *entry.page;
 
     if (entry.revision != revision) {
         std::optional<Bitmap> padded;
         Guarded([&] { padded = WithMargin(make()); });
         if (!padded) padded.emplace(key.width + 2, key.height + 2);
-        page.texture->Write(entry.x, entry.y, *padded);
+        entry.page->texture->Write(entry.x, entry.y, *padded);
         entry.revision = revision;
         ++misses_;
     }
+    return Use(key, entry);
+}
+
+std::optional<TextureCache::Region> TextureCache::GetLarger(const Key& key, std::uint32_t revision) {
+    for (auto found = entries_.lower_bound({key.kind, key.id, key.width, key.height});
+         found != entries_.end() && found->first.kind == key.kind && found->first.id == key.id &&
+         found->first.width <= 2 * key.width;
+         ++found) {
+        const Key& held = found->first;
+        const bool fits = held.height >= key.height && held.height <= 2 * key.height;
+        if (fits && held.variant == key.variant && found->second.revision == revision)
+            return Use(held, found->second);
+    }
+    return {};
+}
+
+TextureCache::Region TextureCache::Use(const Key& key, Entry& entry) {
+    Page& page = *entry.page;
     if (entry.lastFrame != frame_) pixelsInFrame_ += std::size_t(key.width) * key.height;
     entry.lastFrame = page.lastFrame = frame_;
 

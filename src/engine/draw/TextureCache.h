@@ -35,6 +35,9 @@ public:
     /// Calls `make` when the key or the revision is new. If that throws, the error is logged and the region
     /// is transparent. The region holds until the frame ends.
     Region Get(const Key& key, std::uint32_t revision, const std::function<Bitmap()>& make);
+    /// The same thing, already held at up to twice the size of `key` along each axis and drawn smaller, so
+    /// that a picture which shrinks and grows again is not rasterised at every step on the way.
+    std::optional<Region> GetLarger(const Key& key, std::uint32_t revision);
     /// Frees textures until they hold at most `budget` pixels, as far as this frame did not need them.
     void EndFrame(std::size_t budget);
 
@@ -60,6 +63,7 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
+    Region Use(const Key& key, Entry& entry);
     Entry Allocate(int width, int height);
     static std::optional<Entry> AllocateOn(Page& page, int width, int height);
 
