@@ -7,6 +7,7 @@
 #include "drive/session/Screens.h"
 #include "engine/Scene.h"
 #include "engine/draw/Capture.h"
+#include "engine/draw/Painter.h"
 
 namespace tricklet::Drive {
 namespace {
@@ -25,6 +26,9 @@ public:
         return milliseconds_.emplace_back(
             std::chrono::duration<double, std::milli>(Clock::now() - start_).count());
     }
+
+    void Add(double milliseconds) { milliseconds_.push_back(milliseconds); }
+    std::size_t Count() const { return milliseconds_.size(); }
 
     /// In milliseconds; 0 when nothing was timed.
     double Percentile(double percent) {
@@ -59,7 +63,12 @@ void Tour(Session& session, const std::vector<Level>& levels, Timings& opening) 
     }
 }
 
-void TimeSolution(Session& session, const Level& level, Timings& steps, Timings& frames) {
+/// Frames in which something was rasterised are timed apart as well, to tell that cost from the rest.
+struct FrameTimings {
+    Timings all, rasterising, reusing;
+};
+
+void TimeSolution(Session& session, const Level& level, Timings& steps, FrameTimings& frames) {
     level.Open(session);
     Capture::Screen(kFrameScale);
     std::uint64_t revision = Scene::I().Revision();
@@ -70,9 +79,12 @@ void TimeSolution(Session& session, const Level& level, Timings& steps, Timings&
         slowestStep = std::max(slowestStep, steps.Stop());
         if (std::exchange(revision, Scene::I().Revision()) == Scene::I().Revision()) return;
         if (++changes % kFrameSampling != 0) return;
-        frames.Start();
+        const int misses = Painter::I().Cache().Misses();
+        frames.all.Start();
         Capture::Screen(kFrameScale);
-        slowestFrame = std::max(slowestFrame, frames.Stop());
+        const double milliseconds = frames.all.Stop();
+        (Painter::I().Cache().Misses() != misses ? frames.rasterising : frames.reusing).Add(milliseconds);
+        slowestFrame = std::max(slowestFrame, milliseconds);
     };
     Player::SolveAndWin(session);
     session.beforeStep = session.afterStep = {};
@@ -93,7 +105,8 @@ bool RunBench(Context& context, int tours) {
     // Starting GL is no part of opening a level.
     Capture::Screen(kFrameScale);
 
-    Timings opening, steps, frames;
+    Timings opening, steps;
+    FrameTimings frames;
     double afterSecondTour = 0;
     for (int tour = 1; tour <= tours; ++tour) {
         Timings reopening;
@@ -113,10 +126,17 @@ bool RunBench(Context& context, int tours) {
         }
     }
 
+    if (setup.printLog) {
+        fmt::print(stderr, "{} frames rasterised something: p50 {:.2f} ms, p99 {:.2f} ms\n",
+                   frames.rasterising.Count(), frames.rasterising.Percentile(50),
+                   frames.rasterising.Percentile(99));
+        fmt::print(stderr, "{} frames reused all: p50 {:.2f} ms, p99 {:.2f} ms\n", frames.reusing.Count(),
+                   frames.reusing.Percentile(50), frames.reusing.Percentile(99));
+    }
     fmt::print(R"({{"levels": {}, "tours": {}, "step_us_p50": {:.1f}, "step_us_p99": {:.1f}, )",
                levels.size(), tours, steps.Percentile(50) * 1000, steps.Percentile(99) * 1000);
-    fmt::print(R"("draw_ms_p50": {:.2f}, "draw_ms_p99": {:.2f}, )", frames.Percentile(50),
-               frames.Percentile(99));
+    fmt::print(R"("draw_ms_p50": {:.2f}, "draw_ms_p99": {:.2f}, )", frames.all.Percentile(50),
+               frames.all.Percentile(99));
     fmt::print(R"("level_open_ms_p50": {:.2f}, "level_open_ms_max": {:.2f}, )", opening.Percentile(50),
                opening.Percentile(100));
     fmt::print("\"rss_mb\": {:.1f}, \"rss_growth_mb\": {:.2f}}}\n", afterLastTour,
