@@ -6,7 +6,9 @@ TRICKLET_COMPONENT(RewardDialog);
 
 void RewardDialog::Open(Ref<Node> parent, Callback<> closeCallback) {
     Load<RewardDialog>(parent, "reward_dialog",
-                       [=](RewardDialog& dialog) { dialog.closeCallback = closeCallback; });
+                       [closeCallback = std::move(closeCallback)](RewardDialog& dialog) {
+                           dialog.closeCallback = closeCallback;
+                       });
 }
 
 void RewardDialog::Bind(Fields& f) {

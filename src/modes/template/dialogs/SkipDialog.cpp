@@ -5,11 +5,12 @@ namespace tricklet::Modes {
 TRICKLET_COMPONENT(SkipDialog);
 
 void SkipDialog::Open(Ref<Node> parent, Callback<> videoCall, Callback<> buyCall) {
-    Load<SkipDialog>(parent, "skip_dialog", [=](SkipDialog& dialog) {
-        dialog.videoCall = videoCall;
-        dialog.buyCall = buyCall;
-        dialog.hasNativeAd_ = dialog.NativeAdHeight() > 0;
-    });
+    Load<SkipDialog>(parent, "skip_dialog",
+                     [videoCall = std::move(videoCall), buyCall = std::move(buyCall)](SkipDialog& dialog) {
+                         dialog.videoCall = videoCall;
+                         dialog.buyCall = buyCall;
+                         dialog.hasNativeAd_ = dialog.NativeAdHeight() > 0;
+                     });
 }
 
 void SkipDialog::Bind(Fields& f) {

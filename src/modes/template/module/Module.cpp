@@ -37,7 +37,7 @@ Ref<GameMain> Module::OpenPlayScreen() {
 }
 
 void Module::OpenGame(Ref<Node> parent, const HomeItemBean& level, Callback<bool> done) {
-    GameMain::OpenGame(*this, parent, level.listIndex, done);
+    GameMain::OpenGame(*this, parent, level.listIndex, std::move(done));
 }
 
 float Module::Progress() const {

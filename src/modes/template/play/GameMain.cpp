@@ -29,7 +29,8 @@ void GameMain::OpenGame(Module& mode, Ref<Node> parent, int listIndex, Callback<
         if (game) game->place_.listIndex = listIndex;
         callback(bool(game));
     };
-    mode.loader.LoadRes<Template>(mode.paths.GameMain(), {parent, open}, {parent, [=] { callback(false); }});
+    mode.loader.LoadRes<Template>(mode.paths.GameMain(), {parent, open},
+                                  {parent, [callback = std::move(callback)] { callback(false); }});
 }
 
 void GameMain::Bind(Fields& f) {
@@ -101,7 +102,7 @@ void GameMain::LoadListIndexGame(int listIndex) {
                                     {this, &GameMain::PlaceLevel}, {this, &GameMain::DestroyChildGame});
 }
 
-void GameMain::PlaceLevel(Template level) {
+void GameMain::PlaceLevel(const Template& level) {
     DestroyChildGame();
     level_ = level.Instantiate<BaseLevel>(game_node);
     level_->SetGameLevelBridg(*this);

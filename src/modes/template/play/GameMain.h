@@ -35,7 +35,7 @@ private:
     bool IsDialogOpen() const;
 
     void LoadListIndexGame(int listIndex);
-    void PlaceLevel(Template level);
+    void PlaceLevel(const Template& level);
     void DestroyChildGame();
     void FixBottomLightState(bool defaultState);
     Tween PopMark(Ref<Node> mark);
