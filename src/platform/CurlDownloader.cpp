@@ -111,12 +111,12 @@ void CurlDownloader::Get(std::string url, std::function<void(Result)> done) {
     requests_.push_back({std::move(url), std::move(done)});
     if (!session_) {
         session_ = std::make_unique<Session>();
-        worker_ = std::jthread([this](std::stop_token stop) { Run(stop); });
+        worker_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
     }
     session_->Wake();
 }
 
-void CurlDownloader::Run(std::stop_token stop) {
+void CurlDownloader::Run(const std::stop_token& stop) {
     const std::stop_callback wake(stop, [this] { session_->Wake(); });
     while (!stop.stop_requested()) {
         std::unique_lock guard(lock_);

@@ -31,7 +31,7 @@ private:
         std::function<void(Result)> done;
     };
 
-    void Run(std::stop_token stop);
+    void Run(const std::stop_token& stop);
 
     DownloadLimits limits_;
     std::mutex lock_;

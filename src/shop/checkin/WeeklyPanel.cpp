@@ -20,9 +20,10 @@ protected:
         const int today = CheckInManager::I().WeeklyPay();
         SetTitle(GameText("weekly_title"));
         guideText_->SetText(GameTextWith("weekly_guide_get", today));
-        for (int pair = 0; 2 * pair + 1 < std::ssize(marks_); ++pair) {
-            marks_[2 * pair]->SetActive(pair + 1 < today);
-            marks_[2 * pair + 1]->SetActive(pair + 1 == today);
+        for (std::size_t pair = 0; 2 * pair + 1 < marks_.size(); ++pair) {
+            const int day = static_cast<int>(pair) + 1;
+            marks_[2 * pair]->SetActive(day < today);
+            marks_[2 * pair + 1]->SetActive(day == today);
         }
     }
 

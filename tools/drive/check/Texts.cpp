@@ -24,6 +24,7 @@ std::vector<Level> Translated(const std::vector<Level>& levels) {
 
     languages.ChangeCurLan(LanEnum::en);
     std::vector<std::string> english;
+    english.reserve(levels.size());
     for (const Level& level : levels) english.push_back(AllTexts(level));
     languages.ChangeCurLan(language);
 
