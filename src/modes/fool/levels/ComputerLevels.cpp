@@ -55,7 +55,7 @@ protected:
     void Interrupt(std::string look, float seconds) {
         CutPower();
         outage = Sequence()
-                     .InsertCallback(0.6f, [this, look] { ShowOnly(man, look); })
+                     .InsertCallback(0.6f, [this, look = std::move(look)] { ShowOnly(man, look); })
                      .InsertCallback(seconds, [this] {
                          LoopAudio();
                          ShowOnly(man, "m1");

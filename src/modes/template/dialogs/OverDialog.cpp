@@ -3,7 +3,7 @@
 namespace tricklet::Modes {
 
 void OverDialog::Open(Ref<Node> parent, Request request) {
-    Load<OverDialog>(parent, "over_dialog", [=](OverDialog& dialog) {
+    Load<OverDialog>(parent, "over_dialog", [request = std::move(request)](OverDialog& dialog) {
         dialog.request_ = request;
         dialog.videoCall = request.videoCallback;
         dialog.hasNativeAd_ = dialog.NativeAdHeight() > 0;

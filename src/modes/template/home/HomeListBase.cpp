@@ -26,7 +26,7 @@ void HomeListBase::Start() {
     std::set names(items.begin(), items.end());
     names.insert(adItems.begin(), adItems.end());
     for (const std::string& name : names) {
-        const auto keep = [this, name, wanted = names.size()](Template card) {
+        const auto keep = [this, name, wanted = names.size()](const Template& card) {
             templates_[name] = card;
             if (templates_.size() == wanted) BuildList();
         };
