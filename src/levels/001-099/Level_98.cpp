@@ -7,7 +7,7 @@ class Level_98 : public Puzzle {
     static constexpr int kPairs = 2;
 
     /// Pair by pair; a piece that has been found gives way to its mark.
-    std::array<Ref<OperateCell>, std::size_t{2 * kPairs}> halves;
+    std::array<Ref<OperateCell>, 2 * std::size_t{kPairs}> halves;
     std::vector<Ref<Node>> markImgs;
     Ref<OperateCell> wallCell;
     /// The pairs still to find.

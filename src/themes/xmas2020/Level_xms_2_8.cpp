@@ -43,7 +43,8 @@ class Level_xms_2_8 : public Level_xms_2_base {
         const auto touches = Input::I().Touches();
         if (!touches.empty()) touchTrigger->SetPosition(touches[0].position);
         touchTrigger->SetActive(!touches.empty());
-        if ((timmer += Time::kStep) < timeCold) return;
+        timmer += Time::kStep;
+        if (timmer < timeCold) return;
         timmer = 0;
         SendAnt();
     }

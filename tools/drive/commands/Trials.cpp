@@ -29,7 +29,9 @@ public:
     Worker(const std::vector<Trial>& trials, std::size_t first, std::size_t stride) {
         int ends[2];
         std::fflush(nullptr);
-        if (pipe(ends) != 0 || (process_ = fork()) < 0) throw Error("no worker: {}", std::strerror(errno));
+        if (pipe(ends) != 0) throw Error("no worker: {}", std::strerror(errno));
+        process_ = fork();
+        if (process_ < 0) throw Error("no worker: {}", std::strerror(errno));
         if (process_ == 0) {
             close(ends[0]);
             for (std::size_t i = first; i < trials.size(); i += stride) {
