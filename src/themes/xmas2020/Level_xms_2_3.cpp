@@ -73,6 +73,7 @@ class Level_xms_2_3 : public Level_xms_2_base {
     }
     void Wipe() {
         std::vector<Vec2> path;
+        path.reserve(towelAnchors.size());
         for (const Ref<Node>& anchor : towelAnchors) path.push_back(anchor->Position());
         towelCell->CanMove = false;
         Animate(towelCell).Path(path, 0.8f).OnComplete([this] { GiveUp(towelCell); });

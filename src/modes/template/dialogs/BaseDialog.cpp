@@ -63,7 +63,7 @@ void BaseDialog::OnDismiss(Callback<> callback) {
     Sequence()
         .Append(Animate(this).FadeAll(0, kFadeSeconds))
         .Join(Animate(animationObj).Scale(0, kFadeSeconds))
-        .OnComplete([this, callback] {
+        .OnComplete([this, callback = std::move(callback)] {
             GetNode().Destroy();
             HideEnd();
             callback();

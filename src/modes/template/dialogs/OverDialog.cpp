@@ -72,7 +72,7 @@ void OverDialog::OnClickExit() {
 
 void OverDialog::OnDismiss(Callback<> callback) {
     HideNativeAd();
-    VideoDialog::OnDismiss(callback);
+    VideoDialog::OnDismiss(std::move(callback));
 }
 
 void OverDialog::HideNativeAd() {

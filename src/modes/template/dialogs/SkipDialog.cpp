@@ -51,7 +51,7 @@ void SkipDialog::OnClickBuy() {
 
 void SkipDialog::OnDismiss(Callback<> callback) {
     HideNativeAd();
-    VideoDialog::OnDismiss(callback);
+    VideoDialog::OnDismiss(std::move(callback));
 }
 
 void SkipDialog::HideNativeAd() {
