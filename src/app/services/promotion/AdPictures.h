@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 
 #include "engine/Shared.h"
 #include "engine/draw/Sprite.h"
@@ -22,8 +23,8 @@ public:
 private:
     using Pictures = std::map<std::string, Sprite>;
 
-    static void Add(Pictures& pictures, const std::string& app, const Sprite& picture) {
-        if (!app.empty()) pictures.try_emplace(app, picture);
+    static void Add(Pictures& pictures, const std::string& app, Sprite picture) {
+        if (!app.empty()) pictures.try_emplace(app, std::move(picture));
     }
     static Sprite Find(const Pictures& pictures, const std::string& app) {
         const auto found = pictures.find(app);
