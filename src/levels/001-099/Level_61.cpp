@@ -25,6 +25,7 @@ class Level_61 : public Puzzle {
         }
         const int count = std::ssize(cellTrans), shift = Random::Index(cellTrans);
         std::vector<Vec2> homes;
+        homes.reserve(cellTrans.size());
         for (const Ref<Node>& piece : cellTrans) homes.push_back(HomeOf(piece));
         for (int i = 0; i < count; ++i) {
             const Ref<Node> piece = cellTrans[(i + shift) % count];

@@ -16,7 +16,7 @@ class Test : public Component {
         module.loader.LoadRes<Template>(module.paths.HomeList(), {this, &Test::ShowList});
     }
 
-    void ShowList(Template list) {
+    void ShowList(const Template& list) {
         Module::Named(mode).build.isDebug = true;
         list.Instantiate(listGameObj);
     }
