@@ -16,7 +16,7 @@ protected:
         return Animate(node).MoveAnchoredX(to, seconds).SetEase(Ease::Linear);
     }
     std::function<void()> Note(std::string what) {
-        return [this, what] { notes.push_back(fmt::format("{}@{}", what, Time::Steps())); };
+        return [this, what = std::move(what)] { notes.push_back(fmt::format("{}@{}", what, Time::Steps())); };
     }
 
     Ref<Node> node = Build("{}");
