@@ -23,7 +23,7 @@ public:
 private:
     using Pictures = std::map<std::string, Sprite>;
 
-    static void Add(Pictures& pictures, const std::string& app, Sprite picture) {
+    static void Add(Pictures& pictures, const std::string& app, Sprite&& picture) {
         if (!app.empty()) pictures.try_emplace(app, std::move(picture));
     }
     static Sprite Find(const Pictures& pictures, const std::string& app) {
