@@ -16,6 +16,14 @@ from pathlib import Path
 
 TOLD = "notice \"Your progress can't be saved\""
 SKIP = 77
+# Wins the level on screen, goes on through the win screen, and plays the next one.
+TWO_WINS = """solve
+expect won
+expect panel WinPanel
+tap WinPanel$_NextBtn
+dismiss
+solve
+"""
 
 
 def mount(folder, *options):
@@ -108,15 +116,9 @@ expect won
             remount(disk, "rw")
 
             # Killed with its last commits still in the write-ahead log, and then read-only.
-            game.play("killed", """launch
+            game.play("killed", f"""launch
 dismiss
-solve
-expect won
-expect panel WinPanel
-tap WinPanel$_NextBtn
-dismiss
-solve
-expect store UnlockLevels "1,2"
+{TWO_WINS}expect store UnlockLevels "1,2"
 print "saved"
 wait 100000
 """, kill_on='"saved"')
@@ -136,13 +138,7 @@ expect won
 expect store UnlockLevels "1,2"
 expect no-{TOLD}
 dismiss
-solve
-expect won
-expect panel WinPanel
-tap WinPanel$_NextBtn
-dismiss
-solve
-expect won
+{TWO_WINS}expect won
 relaunch
 expect store UnlockLevels "1,2,3"
 """)
