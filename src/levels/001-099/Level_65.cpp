@@ -1,25 +1,25 @@
-#include "levels/kit/Puzzle.h"
+#include "levels/kit/ShakePuzzle.h"
 
 namespace tricklet {
 
-/// Shake the phone until `dramObj` has been mixed into `img`. Every tap is wrong.
-class Level_65 : public Puzzle {
-    Ref<Image> img;
-    /// Before and after.
-    std::vector<Sprite> sprites;
+/// Shake the phone until `dramObj` has been mixed into `targetImg`. Every tap is wrong.
+class Level_65 : public ShakePuzzle {
+public:
+    Level_65() : ShakePuzzle("shaken") {}
+
+private:
     Ref<Node> dramObj;
-    void Bind(Fields& f) override { f("img", img)("sprites", sprites)("dramObj", dramObj); }
+
+    void Bind(Fields& f) override {
+        ShakePuzzle::Bind(f);
+        f("dramObj", dramObj);
+    }
     void Init() override {
-        Puzzle::Init();
-        CountShakes();
-        img->SetSprite(sprites.at(0));
+        ShakePuzzle::Init();
         dramObj->SetActive(true);
     }
-    void SharkDevice() override {
-        Cue("shaken");
-        if (!ShakenEnough()) return;
+    void OnShaken() override {
         dramObj->SetActive(false);
-        img->SetSprite(sprites.at(1));
         Solve({}, 1);
     }
     void OnClick(Ref<OperateCell> cell) override {

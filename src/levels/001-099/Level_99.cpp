@@ -1,31 +1,26 @@
-#include "levels/kit/Puzzle.h"
+#include "levels/kit/ShakePuzzle.h"
 
 namespace tricklet {
 
-/// Shake the phone; only then does a tap open `result`.
-class Level_99 : public Puzzle {
+/// Shake the phone; only then does a tap open `result`. Cues "rattled" and "shaken".
+class Level_99 : public ShakePuzzle {
+public:
+    Level_99() : ShakePuzzle("rattled", "shaken") {}
+
+private:
     Ref<OperateCell> result;
     Ref<Node> openObj;
-    Ref<Image> targetImg;
-    /// Before and after the shaking.
-    std::vector<Sprite> sprites;
+
     void Bind(Fields& f) override {
-        f("result", result)("openObj", openObj)("targetImg", targetImg)("sprites", sprites);
+        ShakePuzzle::Bind(f);
+        f("result", result)("openObj", openObj);
     }
     void Init() override {
-        Puzzle::Init();
-        CountShakes();
-        targetImg->SetSprite(sprites.at(0));
+        ShakePuzzle::Init();
         Deactivate(openObj);
     }
-    void SharkDevice() override {
-        Cue("rattled");
-        if (!ShakenEnough()) return;
-        targetImg->SetSprite(sprites.at(1));
-        if (shakesLeft == 0) Cue("shaken");
-    }
     void OnClick(Ref<OperateCell> cell) override {
-        if (cell != result || shakesLeft > 0) return;
+        if (cell != result || !Shaken()) return;
         Activate(openObj);
         Solve({}, 1);
     }
