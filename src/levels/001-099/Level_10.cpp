@@ -8,10 +8,6 @@ public:
     Level_10() : NumberPuzzle(8) {}
 
 private:
-    void Bind(Fields& f) override {
-        NumberPuzzle::Bind(f);
-        f("WinResult", WinResult)("initNum", initNum);
-    }
     void OnWrong() override { FailAndRestart(); }
 };
 TRICKLET_COMPONENT(Level_10);

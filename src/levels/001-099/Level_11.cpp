@@ -10,10 +10,6 @@ public:
 private:
     static constexpr int kAnswer = 5;
 
-    void Bind(Fields& f) override {
-        NumberPuzzle::Bind(f);
-        f("WinResult", WinResult);
-    }
     void Start() override {
         if (operateNum)
             operateNum->OkCallBack.Connect(this, [this](int number) { Judge(number == kAnswer); });

@@ -8,11 +8,7 @@ public:
     Level_23() : NumberPuzzle(16) {}
 
 private:
-    void Bind(Fields& f) override {
-        NumberPuzzle::Bind(f);
-        f("WinResult", WinResult);
-    }
-    void OnWrong() override { myInputField ? FailAndRestart() : Fail(); }
+    void OnWrong() override { FailClearingText(); }
 };
 TRICKLET_COMPONENT(Level_23);
 

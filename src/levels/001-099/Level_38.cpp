@@ -13,7 +13,7 @@ private:
 
     void Bind(Fields& f) override {
         NumberPuzzle::Bind(f);
-        f("imgGril", imgGril)("imgTarget", imgTarget)("WinResult", WinResult);
+        f("imgGril", imgGril)("imgTarget", imgTarget);
     }
     void Init() override {
         NumberPuzzle::Init();
@@ -23,8 +23,7 @@ private:
         ShowAnswer(true);
         Solve({}, 2);
     }
-    /// The counter keeps a wrong number; a text is cleared.
-    void OnWrong() override { myInputField ? FailAndRestart() : Fail(); }
+    void OnWrong() override { FailClearingText(); }
 
     void ShowAnswer(bool shown) {
         imgTarget->SetActive(shown);

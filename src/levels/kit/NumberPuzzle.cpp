@@ -6,6 +6,7 @@ void NumberPuzzle::Bind(Fields& f) {
     f.Optional("operateNum", operateNum)
         .Optional("numInput", numInput)
         .Optional("myInputField", myInputField);
+    f("WinResult", WinResult)("initNum", initNum);
 }
 
 void NumberPuzzle::Start() {

@@ -8,7 +8,8 @@
 namespace tricklet {
 
 /// A level that asks for a number, on whichever of the counter, the digit pad and the text field its
-/// template has. Overrides of `Bind`, `Start` and `Init` call these first.
+/// template has. The template may also set `WinResult` and `initNum`. Overrides of `Bind`, `Start` and `Init`
+/// call these first.
 class NumberPuzzle : public Puzzle {
 protected:
     explicit NumberPuzzle(int answer) : WinResult(answer) {}
@@ -22,6 +23,9 @@ protected:
     virtual void OnAnswer(std::optional<int> number) { number == WinResult ? OnRight() : OnWrong(); }
     virtual void OnRight() { Solve(); }
     virtual void OnWrong() { Fail(); }
+    /// For `OnWrong`: the cross, and an answer that was typed is cleared away; one on the counter stays, to
+    /// be put right.
+    void FailClearingText() { myInputField ? FailAndRestart() : Fail(); }
 
     int WinResult;
     /// What the counter starts at and is cleared to.
