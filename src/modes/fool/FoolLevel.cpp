@@ -20,6 +20,20 @@ void FoolLevel::Grumble(Ref<Node> man, float delay, float end) {
     After(end, [this] { GameOver(); });
 }
 
+Tween FoolLevel::KnockTwice(Ref<Node> tool, Vec2 spot, float down, float up, float pause,
+                            const Sound& knock) {
+    const auto sound = [this, knock] { PlaySound(knock); };
+    return Sequence()
+        .Append(Animate(tool).Move(spot, 0.3f))
+        .Join(Animate(tool).Rotate(down, 0.3f))
+        .AppendInterval(pause)
+        .AppendCallback(sound)
+        .Append(Animate(tool).Rotate(up, 0.1f))
+        .Append(Animate(tool).Rotate(down, 0.1f))
+        .AppendCallback(sound)
+        .Append(Animate(tool).Rotate(up, 0.1f));
+}
+
 Tween FoolLevel::Wobble(Ref<Node> obj, float degrees, float stepSeconds) {
     Tween wobble = Sequence();
     for (const float angle : {degrees, 0.f, -degrees, 0.f})

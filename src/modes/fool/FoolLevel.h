@@ -22,6 +22,10 @@ protected:
     /// Ends a prank: after `delay` Bruno grumbles and changes from the look "h1" to "h2"; at `end`, the tick.
     void Grumble(Ref<Node> man, float delay, float end);
 
+    /// Knocks `tool` twice on Bruno: it goes to `spot` in 0.3 s, turning to `down` degrees on the way, and
+    /// `pause` seconds later sounds `knock`, lifts to `up`, comes down, sounds `knock` again and lifts.
+    /// Append how he takes it to the answer.
+    Tween KnockTwice(Ref<Node> tool, Vec2 spot, float down, float up, float pause, const Sound& knock);
     /// One rock to either side and back, in four steps. Give it its passes with `SetLoops`.
     Tween Wobble(Ref<Node> obj, float degrees, float stepSeconds);
     /// Waits, acts, and so on until it is killed.

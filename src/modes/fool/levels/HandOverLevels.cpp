@@ -74,17 +74,8 @@ class Lv4 : public HandOverLevel {
 
     void Knock() {
         Win();
-        const auto knock = [this] { PlaySound(lv_4_qiaoji); };
         bottleNode->SetRotation(90);
-        Sequence()
-            .Append(Animate(bottleNode).Move(knockSpot->Position(), 0.3f))
-            .Join(Animate(bottleNode).Rotate(135, 0.3f))
-            .AppendInterval(0.2f)
-            .AppendCallback(knock)
-            .Append(Animate(bottleNode).Rotate(90, 0.1f))
-            .Append(Animate(bottleNode).Rotate(135, 0.1f))
-            .AppendCallback(knock)
-            .Append(Animate(bottleNode).Rotate(90, 0.1f))
+        KnockTwice(bottleNode, knockSpot->Position(), 135, 90, 0.2f, lv_4_qiaoji)
             .AppendCallback([this] {
                 ShowOnly(man, "b3");
                 PlaySound(lv_1_anger);

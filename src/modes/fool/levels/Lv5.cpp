@@ -72,15 +72,7 @@ class Lv5 : public FoolLevel {
     void Bop() {
         Win();
         flight.Complete();
-        const auto squeak = [this] { PlaySound(lv_5_qiaoji); };
-        Sequence()
-            .Append(Animate(woodenStick).Move(man->Find("knockSpot")->Position(), 0.3f))
-            .AppendInterval(0.3f)
-            .AppendCallback(squeak)
-            .Append(Animate(woodenStick).Rotate(30, 0.1f))
-            .Append(Animate(woodenStick).Rotate(0, 0.1f))
-            .AppendCallback(squeak)
-            .Append(Animate(woodenStick).Rotate(30, 0.1f))
+        KnockTwice(woodenStick, man->Find("knockSpot")->Position(), 0, 30, 0.3f, lv_5_qiaoji)
             .AppendCallback([this] {
                 PlaySound(lv_5_yun);
                 SwitchLook(man, "h1", "h2");
