@@ -2,7 +2,8 @@
 
 namespace tricklet::Fool {
 
-/// Bruno whistles to himself until the prank stops him.
+/// Bruno whistles to himself until the prank stops him. The `thing`s can be dragged, and go back with a
+/// cross when let go; fingers on the level's prank piece are the level's business.
 class WhistlingLevel : public FoolLevel {
 protected:
     Ref<Node> man, thing, music;
@@ -15,7 +16,12 @@ protected:
         f("man", man)("thing", thing)("music", music)("lv_8_koushao", lv_8_koushao);
     }
 
-    void StartWhistling() {
+    /// Shows level `content`'s texts, lets `prank` and the `thing`s answer fingers, and starts the tune.
+    void StartWhistling(int content, Ref<Node> prank) {
+        SetContent(content);
+        prank_ = prank;
+        SetMoveEventOnChildren(thing);
+        SetMoveEvent(prank);
         sequenceList = ShowMusicAnimation(music);
         sequenceList.push_back(Every(30, [this] { PlaySound(lv_8_koushao); }));
     }
@@ -25,6 +31,16 @@ protected:
         StopSound();
         music->SetActive(false);
     }
+
+    void OnTouchMove(Ref<Node> obj, const Gesture& gesture) override {
+        if (obj != prank_) Drag(obj, gesture);
+    }
+    void OnTouchEnd(Ref<Node> obj, const Gesture&) override {
+        if (obj != prank_) Reject(obj);
+    }
+
+private:
+    Ref<Node> prank_;
 };
 
 /// Hold the shower head until the water stops.
@@ -39,11 +55,8 @@ class Lv8 : public WhistlingLevel {
     }
 
     void OnStart() override {
-        SetContent(8);
         pinNode = waterpin->Find("pin");
-        SetMoveEventOnChildren(thing);
-        SetMoveEvent(pinNode);
-        StartWhistling();
+        StartWhistling(8, pinNode);
         ShowBubbleAnimation();
     }
 
@@ -53,13 +66,9 @@ class Lv8 : public WhistlingLevel {
         loopSeqPin = Sequence().InsertCallback(1.2f, [this] { OnShowHead(); });
     }
 
-    void OnTouchMove(Ref<Node> obj, const Gesture& gesture) override {
-        if (obj != pinNode) Drag(obj, gesture);
-    }
-
-    void OnTouchEnd(Ref<Node> obj, const Gesture&) override {
-        if (obj != pinNode) return Reject(obj);
-        loopSeqPin.Kill();
+    void OnTouchEnd(Ref<Node> obj, const Gesture& gesture) override {
+        WhistlingLevel::OnTouchEnd(obj, gesture);
+        if (obj == pinNode) loopSeqPin.Kill();
     }
 
     void ShowBubbleAnimation() {
@@ -93,16 +102,7 @@ class Lv9 : public WhistlingLevel {
         f("draw", draw)("lv_9_bad", lv_9_bad);
     }
 
-    void OnStart() override {
-        SetContent(9);
-        SetMoveEventOnChildren(thing);
-        SetMoveEvent(draw);
-        StartWhistling();
-    }
-
-    void OnTouchMove(Ref<Node> obj, const Gesture& gesture) override {
-        if (obj != draw) Drag(obj, gesture);
-    }
+    void OnStart() override { StartWhistling(9, draw); }
 
     void OnTouchScale(Ref<Node> obj, const Gesture& gesture, float startDistance) override {
         if (obj != draw || gesture.twoFingerDistance / startDistance <= 1.6f) return;
@@ -111,10 +111,6 @@ class Lv9 : public WhistlingLevel {
         PlaySound(lv_9_bad);
         SwitchLook(draw, "d1", "d2");
         Grumble(man, 0.3f, 0.9f);
-    }
-
-    void OnTouchEnd(Ref<Node> obj, const Gesture&) override {
-        if (obj != draw) Reject(obj);
     }
 };
 TRICKLET_COMPONENT_AS(Lv9, "Fool.Lv9");
