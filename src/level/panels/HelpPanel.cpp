@@ -2,7 +2,6 @@
 
 #include "app/progress/ProfitManager.h"
 #include "app/progress/UserDataManager.h"
-#include "app/services/SDKManager.h"
 #include "app/text/LanguageManager.h"
 #include "engine/draw/Text.h"
 #include "engine/ui/Button.h"
@@ -17,11 +16,6 @@
 
 namespace tricklet {
 namespace {
-
-constexpr int kRefresh = 1;
-const TipOffer kOffer{"ad_help", "tiprew"};
-constexpr const char* kAskedToken = "tipask";
-constexpr const char* kLeftToken = "tiplft";
 
 const std::string& LevelName() { return LevelManager::I().CurrentLevelName(); }
 int PaidSteps() { return UserDataManager::I().GetLvTipsStatus(LevelName()); }
@@ -41,10 +35,12 @@ void ReportHint() {
 
 TRICKLET_COMPONENT(HelpPanel);
 
+HelpPanel::HelpPanel() : TipPopup({"ad_help", "tiprew"}, "tipask", "tiplft") {}
+
 void HelpPanel::Bind(Fields& f) {
-    ColumnPopup::Bind(f);
+    TipPopup::Bind(f);
     f("midLayout", page_)("festival_Help", steps_)("_GuideText", guideText_);
-    f("_GetKeyBtn", getKeyBtn_)("GetTipBtn", getTipBtn_)("reportBtn", reportBtn_);
+    f("_GetKeyBtn", getKeyBtn_)("GetTipBtn", getTipBtn)("reportBtn", reportBtn_);
 }
 
 void HelpPanel::Initialized() {
@@ -56,12 +52,8 @@ void HelpPanel::Initialized() {
 }
 
 void HelpPanel::Show(const Kestrel::Args& para) {
-    askedForVideo_ = answered_ = videoPaid_ = false;
-    ColumnPopup::Show(para);
-}
-
-void HelpPanel::Invoke(int id, const Kestrel::Args&) {
-    if (id == kRefresh && IsActive()) UpdatePanel();
+    videoPaid_ = false;
+    TipPopup::Show(para);
 }
 
 void HelpPanel::UpdateText() { SetTitle(GameText("tip_title")); }
@@ -81,7 +73,7 @@ void HelpPanel::UpdatePanel() {
         const Insets padding = column->Get<LayoutGroup>()->Padding();
         steps_->Build(MaxCardHeight() - padding.top - padding.bottom, info, PaidSteps(), CanPay());
     }
-    if (PaidSteps() < std::ssize(info.guides) && !CanPay()) kOffer.ReportShown();
+    if (PaidSteps() < std::ssize(info.guides) && !CanPay()) offer.ReportShown();
     FitCard();
 }
 
@@ -90,7 +82,7 @@ void HelpPanel::SingleTipShow(const LevelInfo& info, bool paid) {
     guideText_->SetActive(!guideText_->GetText().empty());
     getKeyBtn_->SetActive(!paid);
     reportBtn_->SetActive(paid);
-    if (!paid) return getTipBtn_->InitStyle();
+    if (!paid) return getTipBtn->InitStyle();
 
     levelHelp_ = LevelHelpManager::I().GetLevelHelp(LevelName());
     if (levelHelp_) {
@@ -102,24 +94,20 @@ void HelpPanel::SingleTipShow(const LevelInfo& info, bool paid) {
 
 void HelpPanel::TipsShowNextClick() {
     BuyStep();
-    Invoke(kRefresh, {});
+    Refresh();
 }
 
 void HelpPanel::KeyBtnClick() {
-    if (!std::exchange(askedForVideo_, true)) SDKManager::AdjustEvent(kAskedToken);
-    answered_ = false;
-    kOffer.Take({this, [this] {
-                     answered_ = videoPaid_ = true;
-                     Invoke(kRefresh, {});
+    AskForVideo({this, [this] {
+                     Served();
+                     videoPaid_ = true;
                  }});
 }
 
 void HelpPanel::OnHide() {
-    ColumnPopup::OnHide();
+    TipPopup::OnHide();
     steps_->OnHide();
-    getTipBtn_->OnHide();
     if (const Ref<LevelHelp> view = std::exchange(levelHelp_, {})) view->Hide();
-    if (askedForVideo_ && !answered_) SDKManager::AdjustEvent(kLeftToken);
     if (videoPaid_) NotifyPlayPanel(PlayNotice::WithdrawBubble);
 }
 

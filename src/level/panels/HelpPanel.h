@@ -1,25 +1,24 @@
 #pragma once
 
-#include "level/panels/ColumnPopup.h"
+#include "level/panels/TipPopup.h"
 
 namespace tricklet {
 
 class Button;
 class Festival_Help;
-class GetTipBtn;
 class LevelHelp;
 class Text;
 struct LevelInfo;
 
 /// Sells the current level's hint, a tip for each step, and shows what has been paid for. Opening it buys
 /// the first step; a player with no tips is offered a video for one.
-class HelpPanel : public ColumnPopup {
+class HelpPanel : public TipPopup {
 public:
+    HelpPanel();
+
     void Bind(Fields& f) override;
     void Initialized() override;
     void Show(const Kestrel::Args& para) override;
-    /// 1 refreshes it.
-    void Invoke(int id, const Kestrel::Args& objs) override;
 
 protected:
     void UpdateText() override;
@@ -36,10 +35,9 @@ private:
     Ref<Festival_Help> steps_;
     Ref<Text> guideText_;
     Ref<Button> getKeyBtn_, reportBtn_;
-    Ref<GetTipBtn> getTipBtn_;
     Ref<LevelHelp> levelHelp_;
-    /// During this showing: a video was asked for; the last one asked for paid out; any did.
-    bool askedForVideo_ = false, answered_ = false, videoPaid_ = false;
+    /// A video paid out during this showing.
+    bool videoPaid_ = false;
 };
 
 }  // namespace tricklet
