@@ -15,6 +15,14 @@ protected:
         f("man", man)("thing", thing);
     }
 
+    /// Shows level `content`'s texts and lets the `thing`s answer fingers. Answers the one that plays the
+    /// prank, "t1".
+    Ref<Node> StartHandOver(int content) {
+        SetContent(content);
+        SetMoveEventOnChildren(thing);
+        return thing->Find("t1");
+    }
+
     bool IsOnMan(Vec2 point) const { return man->Find("b1")->Contains(point); }
     Ref<Node> Hand() const { return man->Find("b2/target"); }
 
@@ -50,11 +58,7 @@ class Lv4 : public HandOverLevel {
         f("eventRect", eventRect)("knockSpot", knockSpot)("lv_4_qiaoji", lv_4_qiaoji);
     }
 
-    void OnStart() override {
-        SetContent(4);
-        SetMoveEventOnChildren(thing);
-        bottleNode = thing->Find("t1");
-    }
+    void OnStart() override { bottleNode = StartHandOver(4); }
 
     void OnTouchMove(Ref<Node> obj, const Gesture& gesture) override {
         if (isAnimation) return;
@@ -98,11 +102,7 @@ class Lv6 : public HandOverLevel {
         f("lv_6_kele", lv_6_kele);
     }
 
-    void OnStart() override {
-        SetContent(6);
-        SetMoveEventOnChildren(thing);
-        cokeNode = thing->Find("t1");
-    }
+    void OnStart() override { cokeNode = StartHandOver(6); }
 
     void OnTouchMove(Ref<Node> obj, const Gesture& gesture) override {
         if (isAnimation) return;
