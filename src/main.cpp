@@ -29,12 +29,21 @@ void Play(const std::filesystem::path& dataFolder) {
     Phone phone;
     phone.onVolume = [&](bool up) { host.PressVolume(up ? Host::VolumeKey::Up : Host::VolumeKey::Down); };
 
+    // Traced, a line tells what the screen shows whenever that changes; the frame lines that follow it
+    // say that it was drawn.
+    const bool traces = std::getenv("TRICKLET_TRACE") != nullptr;
+    std::string screen;
     Game::Start();
     desktop.Run(phone, GameText, [&] {
         const bool wasPuzzling = bool(Game::OpenPuzzle());
         host.Step();
         engine.Step();
         if (wasPuzzling && !Game::OpenPuzzle()) phone.PutDown();
+        if (traces && screen != Game::Screen()) {
+            screen = Game::Screen();
+            fmt::print("screen {}\n", screen);
+            std::fflush(stdout);
+        }
     });
 }
 

@@ -4,6 +4,7 @@
 #include "app/boot/Managers.h"
 #include "app/ui/UIManager.h"
 #include "engine/Scene.h"
+#include "framework/panels/UIPanelManager.h"
 #include "level/LevelBase.h"
 #include "level/LevelManager.h"
 #include "modes/template/play/GameMain.h"
@@ -47,6 +48,16 @@ Ref<Object> OpenPuzzle() {
         return screen->IsWon() ? nullptr : screen->Level();
     if (!Managers::I().IsStart() || LevelManager::I().IsLevelWon()) return {};
     return LevelManager::I().CurrentLevelBase();
+}
+
+std::string Screen() {
+    if (!IsUp()) return {};
+    const LevelManager& levels = LevelManager::I();
+    std::string line = levels.GetLevelTitle() + " " + levels.CurrentLevelName();
+    for (const Ref<Kestrel::UIPanelBase>& panel : Kestrel::UIPanelManager::I().ShownPanels()) {
+        line += " " + panel->PanelName();
+    }
+    return line;
 }
 
 }  // namespace tricklet::Game

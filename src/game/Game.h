@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Object.h"
 
 /// The whole game, put together. The window, the driver and the tests all start it this way:
@@ -18,5 +20,9 @@ bool IsUp();
 
 /// The level that the player is trying to solve. None once it is won or left.
 Ref<Object> OpenPuzzle();
+
+/// What the screen shows, in one line for a trace: the level that is open, or was last, by its title
+/// and name, then the panels from back to front. "No.3 20 PlayPanel WinPanel". Empty before `IsUp`.
+std::string Screen();
 
 }  // namespace tricklet::Game
