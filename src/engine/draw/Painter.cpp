@@ -90,16 +90,17 @@ private:
     std::size_t clipCount_;
 };
 
-Painter::Painter() : renderer_(NeedRenderer()), cache_(renderer_), batch_(renderer_) {}
+Painter::Painter() : renderer_(NeedRenderer()), cache_(renderer_, recording_), batch_(recording_) {}
 
 void Painter::Frame(Texture* target, Vec2 size, Color background, const std::function<void()>& draw) {
     if (size != frameSize_) layers_.clear();
     frameSize_ = size;
     batch_.targetHeight = size.y;
     SetTarget(target);
-    renderer_.Clear(background);
+    recording_.Clear(background);
     Guarded([&] { Clipped({{}, size}, draw); });
     batch_.Flush();
+    recording_.Play(renderer_);
     cache_.EndFrame(static_cast<std::size_t>(std::max(kCachedFrames * size.x * size.y, kFewestCachedPixels)));
 }
 
@@ -256,13 +257,15 @@ void Painter::Clipped(std::initializer_list<HalfPlane> planes, const std::functi
 void Painter::Masked(Rect rect, const std::function<void()>& shape, const std::function<void()>& draw) {
     const Vec2 softEdge{2 / RasterScale().x, 2 / RasterScale().y};
     Clipped({rect.min - softEdge, rect.max + softEdge}, [&] {
+        // The shape goes first, so that the content's layer is drawn into once, then cut and shown: each
+        // change of target makes software GL finish what it has, and this order needs one change fewer.
         Texture* const below = state_.target;
+        Texture* const stencil = BeginLayer();
+        const float opacity = std::exchange(state_.opacity, 1.f);
+        shape();
+        state_.opacity = opacity;
         Texture* const content = BeginLayer();
         draw();
-        Texture* const stencil = BeginLayer();
-        state_.opacity = 1;
-        shape();
-        SetTarget(content);
         DrawLayer(stencil, Renderer::Blend::KeepInside);
         SetTarget(below);
         DrawLayer(content, Renderer::Blend::Over);
@@ -274,7 +277,7 @@ Texture* Painter::BeginLayer() {
         layers_.push_back(renderer_.CreateTarget(int(frameSize_.x), int(frameSize_.y)));
     }
     SetTarget(layers_[state_.layersInUse++].get());
-    renderer_.Clear({0, 0, 0, 0});
+    recording_.Clear({0, 0, 0, 0});
     return state_.target;
 }
 
@@ -286,7 +289,7 @@ void Painter::DrawLayer(Texture* layer, Renderer::Blend blend) {
 
 void Painter::SetTarget(Texture* target) {
     batch_.Flush();
-    renderer_.SetTarget(target);
+    recording_.SetTarget(target);
     state_.target = target;
 }
 

@@ -76,6 +76,7 @@ private:
     void Add(const Mesh& mesh, Color tint, const TextureCache::Region& region);
 
     Renderer& renderer_;
+    FrameRecording recording_;
     TextureCache cache_;
     TriangleBatch batch_;
     State state_;

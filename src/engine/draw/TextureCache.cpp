@@ -34,7 +34,7 @@ TextureCache::Region TextureCache::Get(const Key& key, std::uint32_t revision,
         std::optional<Bitmap> padded;
         Guarded([&] { padded = WithMargin(make()); });
         if (!padded) padded.emplace(key.width + 2, key.height + 2);
-        entry.page->texture->Write(entry.x, entry.y, *padded);
+        recording_.Write(*entry.page->texture, entry.x, entry.y, std::move(*padded));
         entry.revision = revision;
         ++misses_;
     }

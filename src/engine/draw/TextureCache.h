@@ -4,7 +4,7 @@
 #include <list>
 #include <map>
 
-#include "engine/draw/Renderer.h"
+#include "engine/draw/FrameRecording.h"
 
 namespace tricklet {
 
@@ -30,10 +30,12 @@ public:
         Vec2 origin, size;
     };
 
-    explicit TextureCache(Renderer& renderer) : renderer_(renderer) {}
+    TextureCache(Renderer& renderer, FrameRecording& recording)
+        : renderer_(renderer), recording_(recording) {}
 
-    /// Calls `make` when the key or the revision is new. If that throws, the error is logged and the region
-    /// is transparent. The region holds until the frame ends.
+    /// Calls `make` when the key or the revision is new, and has the recording put the bitmap in place. If
+    /// `make` throws, the error is logged and the region is transparent. The region holds until the frame
+    /// ends.
     Region Get(const Key& key, std::uint32_t revision, const std::function<Bitmap()>& make);
     /// The same thing, already held at up to twice the size of `key` along each axis and drawn smaller, so
     /// that a picture which shrinks and grows again is not rasterised at every step on the way.
@@ -68,6 +70,7 @@ private:
     static std::optional<Entry> AllocateOn(Page& page, int width, int height);
 
     Renderer& renderer_;
+    FrameRecording& recording_;
     std::list<Page> pages_;
     std::map<Key, Entry> entries_;
     std::uint64_t frame_ = 1;

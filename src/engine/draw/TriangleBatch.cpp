@@ -124,7 +124,7 @@ void TriangleBatch::Emit(const Vertex& vertex) {
 }
 
 void TriangleBatch::Flush() {
-    if (!pending_.empty()) renderer_.Draw(region_.texture, pending_, blend_);
+    recording_.Draw(region_.texture, pending_, blend_);
     pending_.clear();
 }
 

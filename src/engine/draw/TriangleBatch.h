@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "engine/draw/FrameRecording.h"
 #include "engine/draw/Mesh.h"
 #include "engine/draw/TextureCache.h"
 
@@ -18,7 +19,7 @@ struct HalfPlane {
 /// both would otherwise cost a change of state. Positions are pixels of the target, y up.
 class TriangleBatch {
 public:
-    explicit TriangleBatch(Renderer& renderer) : renderer_(renderer) {}
+    explicit TriangleBatch(FrameRecording& recording) : recording_(recording) {}
 
     /// Everything added is cut to all of these.
     std::vector<HalfPlane> clip;
@@ -37,7 +38,7 @@ private:
     void AddTriangle(const Vertex& a, const Vertex& b, const Vertex& c);
     void Emit(const Vertex& vertex);
 
-    Renderer& renderer_;
+    FrameRecording& recording_;
     TextureCache::Region region_;
     Renderer::Blend blend_ = Renderer::Blend::Over;
     std::vector<Renderer::Vertex> pending_;

@@ -61,12 +61,15 @@ void Desktop::Run(Phone& phone, PhoneView::Translate translate, const std::funct
 }
 
 void Desktop::ShowFrame(const PhoneView& view) {
+    const auto start = std::chrono::steady_clock::now();
     const bool shown = graphics_.ShowFrame(PhoneView::kBackground, [&](Painter& painter) {
         painter.Transformed(PhoneLayout::FitInto(graphics_.WindowSize()), [&] { view.Draw(painter); });
     });
     if (!shown || !traces_) return;
-    const auto elapsed = std::chrono::steady_clock::now() - started_;
-    fmt::print("frame {} at {} ms\n", ++frames_, elapsed / std::chrono::milliseconds(1));
+    const auto end = std::chrono::steady_clock::now();
+    fmt::print("frame {} at {} ms, drawn in {:.2f} ms\n", ++frames_,
+               (end - started_) / std::chrono::milliseconds(1),
+               std::chrono::duration<double, std::milli>(end - start).count());
     std::fflush(stdout);
 }
 

@@ -20,8 +20,8 @@ namespace tricklet {
 ///     Phone phone;
 ///     desktop.Run(phone, translate, [&] { engine.Step(); });
 ///
-/// With TRICKLET_TRACE set in the environment it prints a line for every frame: its number, and the
-/// milliseconds since the start.
+/// With TRICKLET_TRACE set in the environment it prints a line for every frame: its number, the
+/// milliseconds since the start, and the milliseconds that drawing and showing it took.
 class Desktop {
 public:
     /// Throws when the folder can't be had or there is no display.

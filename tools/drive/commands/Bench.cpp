@@ -14,6 +14,8 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+/// The screen is 1080 by 1920 units; frames are drawn at 540 by 960 pixels, the phone that the figures are
+/// for.
 constexpr float kFrameScale = 0.5f;
 /// Of the frames that changed, one in so many is drawn.
 constexpr int kFrameSampling = 5;
@@ -56,7 +58,7 @@ void Tour(Session& session, const std::vector<Level>& levels, Timings& opening) 
         opening.Start();
         level.set->Request(session, level.name);
         level.WaitUntilReady(session);
-        Capture::Screen(kFrameScale);
+        Capture::DrawScreen(kFrameScale);
         const double milliseconds = opening.Stop();
         if (session.Setup().printLog)
             fmt::print(stderr, "opened {} in {:.1f} ms\n", level.Title(), milliseconds);
@@ -70,7 +72,7 @@ struct FrameTimings {
 
 void TimeSolution(Session& session, const Level& level, Timings& steps, FrameTimings& frames) {
     level.Open(session);
-    Capture::Screen(kFrameScale);
+    Capture::DrawScreen(kFrameScale);
     std::uint64_t revision = Scene::I().Revision();
     int changes = 0;
     double slowestStep = 0, slowestFrame = 0;
@@ -81,7 +83,7 @@ void TimeSolution(Session& session, const Level& level, Timings& steps, FrameTim
         if (++changes % kFrameSampling != 0) return;
         const int misses = Painter::I().Cache().Misses();
         frames.all.Start();
-        Capture::Screen(kFrameScale);
+        Capture::DrawScreen(kFrameScale);
         const double milliseconds = frames.all.Stop();
         (Painter::I().Cache().Misses() != misses ? frames.rasterising : frames.reusing).Add(milliseconds);
         slowestFrame = std::max(slowestFrame, milliseconds);
@@ -103,7 +105,7 @@ bool RunBench(Context& context, int tours) {
     Session session(context.graphics, setup);
     session.Launch();
     // Starting GL is no part of opening a level.
-    Capture::Screen(kFrameScale);
+    Capture::DrawScreen(kFrameScale);
 
     Timings opening, steps;
     FrameTimings frames;
