@@ -9,8 +9,9 @@
 namespace tricklet {
 
 /// A level in which shaking the phone turns the picture `targetImg` from `sprites[0]` to `sprites[1]`.
-/// Every shake cues `each`. The one that empties the count turns the picture, calls `OnShaken` and then cues
-/// `done`; those after it only make the phone vibrate. Overrides of `Bind` and `Init` call these first.
+/// Every shake cues `each`. The one that empties the count (`sharkLimit`) turns the picture, calls `OnShaken`
+/// and then cues `done`; those after it change nothing more, but the phone still vibrates. Overrides of
+/// `Bind` and `Init` call these first.
 class ShakePuzzle : public Puzzle {
 protected:
     explicit ShakePuzzle(std::string each, std::string done = {})
