@@ -91,7 +91,11 @@ void Store::Commit() {
     if (unsaved_.empty()) return;
     try {
         if (!file_ && path_) file_ = std::make_unique<StoreFile>(*path_);
-        if (file_) file_->Write(unsaved_, values_);
+        if (file_) {
+            // Retries do not wait for a file that another program holds, or play would stop at each.
+            file_->WaitForLocks(!failing_);
+            file_->Write(unsaved_, values_);
+        }
         unsaved_.clear();
         failing_ = false;
     } catch (const Error& error) {

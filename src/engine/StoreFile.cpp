@@ -6,6 +6,10 @@ namespace tricklet {
 
 namespace {
 
+/// How long a write waits for another program that holds the file, as a second launch of the game
+/// or a backup tool does for a moment. Longer, and the wait would be felt as a frozen game.
+constexpr int kLockPatienceMs = 2000;
+
 std::string TextAt(sqlite3_stmt* row, int column) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(row, column));
     return text ? std::string(text, sqlite3_column_bytes(row, column)) : std::string();
@@ -31,6 +35,7 @@ StoreFile::StoreFile(std::filesystem::path path) : path_(std::move(path)) {
     const int status = sqlite3_open(path_.c_str(), &database);
     database_.reset(database);
     Check(status);
+    WaitForLocks(true);
     // With a write-ahead log a commit survives the death of the process without waiting for the
     // disk, which would hold up a step. A power cut can cost the last moments, never the file.
     Execute("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL");
@@ -72,6 +77,10 @@ std::filesystem::path StoreFile::MoveAside(const std::filesystem::path& path) {
         }
     }
     return kept;
+}
+
+void StoreFile::WaitForLocks(bool waits) {
+    sqlite3_busy_timeout(database_.get(), waits ? kLockPatienceMs : 0);
 }
 
 int StoreFile::Check(int status) const {

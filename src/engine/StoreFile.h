@@ -31,6 +31,10 @@ public:
     /// Renames a closed file and its journal to a name that is not in use, and answers that name.
     static std::filesystem::path MoveAside(const std::filesystem::path& path);
 
+    /// Whether a write waits a moment for another program that holds the file, which it does from
+    /// the start, or fails at once.
+    void WaitForLocks(bool waits);
+
     Store::Values ReadAll();
     /// Brings these keys up to date in one transaction; a key without a value is deleted.
     void Write(const std::set<std::string>& keys, const Store::Values& values);

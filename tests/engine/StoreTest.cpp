@@ -1,5 +1,7 @@
 #include <csignal>
+#include <thread>
 
+#include <sqlite3.h>
 #include <sys/resource.h>
 
 #include "engine/Store.h"
@@ -11,6 +13,23 @@ namespace {
 struct NoticeBoard : Device {
     int notices = 0;
     void ShowNotice(std::string_view) override { ++notices; }
+};
+
+/// Another program's hold on the store's file: its write lock, taken at once and let go when asked.
+class OtherProgram {
+public:
+    explicit OtherProgram(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &database_);
+        EXPECT_EQ(sqlite3_exec(database_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    }
+    OtherProgram(const OtherProgram&) = delete;
+    OtherProgram& operator=(const OtherProgram&) = delete;
+    ~OtherProgram() { sqlite3_close(database_); }
+
+    void LetGo() { sqlite3_exec(database_, "COMMIT", nullptr, nullptr, nullptr); }
+
+private:
+    sqlite3* database_ = nullptr;
 };
 
 TEST(Store, KeepsValuesWithTheirTypes) {
@@ -40,6 +59,45 @@ TEST(StoreDeathTest, AKillKeepsWholeStepsOnly) {
     EXPECT_EXIT(playAndDie(), testing::KilledBySignal(SIGKILL), "");
     TestEngine game({.dataFolder = folder.Path()});
     EXPECT_EQ(Store::I().GetInt("tips"), 1);
+}
+
+TEST(Store, AWriteWaitsForAnotherProgramToLetGo) {
+    const TempFolder folder;
+    NoticeBoard device;
+    {
+        TestEngine game({.dataFolder = folder.Path(), .device = &device});
+        OtherProgram other(folder.Path() / "progress.sqlite");
+        const std::jthread briefly([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            other.LetGo();
+        });
+        Store::I().SetInt("level", 2);
+        game.Step();
+        EXPECT_EQ(device.notices, 0);
+    }
+    TestEngine game({.dataFolder = folder.Path()});
+    EXPECT_EQ(Store::I().GetInt("level"), 2);
+}
+
+TEST(Store, AFileHeldTooLongIsToldOnceAndPlayGoesOn) {
+    const TempFolder folder;
+    NoticeBoard device;
+    {
+        TestEngine game({.dataFolder = folder.Path(), .device = &device});
+        OtherProgram other(folder.Path() / "progress.sqlite");
+        Store::I().SetInt("level", 2);
+        game.Step();
+        EXPECT_EQ(device.notices, 1);
+        // The retries fail at once rather than stop the game while they wait.
+        const auto start = std::chrono::steady_clock::now();
+        game.Wait(5);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+        other.LetGo();
+        game.Wait(3);
+        EXPECT_EQ(device.notices, 1);
+    }
+    TestEngine game({.dataFolder = folder.Path()});
+    EXPECT_EQ(Store::I().GetInt("level"), 2);
 }
 
 TEST(Store, ADamagedFileIsKeptAndThePlayerIsTold) {
