@@ -37,6 +37,10 @@ inline float Dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
 inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 /// The shortest turn from one direction to another in degrees, anticlockwise positive.
 inline float SignedAngle(Vec2 from, Vec2 to) { return Vec2{Dot(from, to), Cross(from, to)}.Angle(); }
+/// Whether the direction runs along one of the axes, as far as a float can tell.
+inline bool IsLevelOrPlumb(Vec2 direction) {
+    return std::min(std::abs(direction.x), std::abs(direction.y)) <= 1e-4f * direction.Length();
+}
 
 /// A sensor reading in the phone's frame: x to the right, y to the top, z out of the screen.
 struct Vec3 {
@@ -105,6 +109,8 @@ struct Affine {
     Affine operator*(const Affine& inner) const {
         return {Direction(inner.xAxis), Direction(inner.yAxis), Point(inner.origin)};
     }
+    /// Whether it keeps every rectangle's sides along the axes: no turn but by right angles, no slant.
+    bool KeepsUpright() const { return IsLevelOrPlumb(xAxis) && IsLevelOrPlumb(yAxis); }
     bool operator==(const Affine&) const = default;
 };
 

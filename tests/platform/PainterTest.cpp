@@ -42,6 +42,10 @@ TEST_F(Drawing, TemplatesShowTheRightColoursInTheRightPlaces) {
          {{{-25, 0}, kRed}, {{-55, 0}, kWhite}, {{5, 0}, kWhite}}},
         {R"({"Mask": {"radius": 50}, "children": [{"size": 200, "Mask": {"radius": 9}, "children": [{"Image": "flag.svg"}]}]})",
          {{{-45, 0}, kRed}, {{40, 40}, kWhite}, {{55, 0}, kWhite}}},
+        // Turned by 45 degrees, the rounded corners point up and down, 62 from the middle.
+        {R"({"size": 100, "rotation": 45, "Mask": {"radius": 20},
+             "children": [{"size": 300, "Image": {"color": "#FF0000"}}]})",
+         {{{0, 58}, kRed}, {{0, 67}, kWhite}, {{32, 32}, kRed}, {{39, 39}, kWhite}}},
     };
     for (const auto& [json, pixels] : cases) {
         const Ref<Node> node = game.Build(json);

@@ -255,10 +255,13 @@ void Painter::Clipped(std::initializer_list<HalfPlane> planes, const std::functi
 }
 
 void Painter::Masked(Rect rect, const std::function<void()>& shape, const std::function<void()>& draw) {
+    // Each change of target makes software GL finish what it has, and that is most of what a mask costs.
+    if (state_.transform.KeepsUpright()) return MaskedUpright(rect, shape, draw);
+
+    // A slanting shape smooths its outline a little beyond the rectangle, where the content must reach too.
+    // The shape goes first, so that the content's layer is drawn into once, then cut and shown.
     const Vec2 softEdge{2 / RasterScale().x, 2 / RasterScale().y};
     Clipped({rect.min - softEdge, rect.max + softEdge}, [&] {
-        // The shape goes first, so that the content's layer is drawn into once, then cut and shown: each
-        // change of target makes software GL finish what it has, and this order needs one change fewer.
         Texture* const below = state_.target;
         Texture* const stencil = BeginLayer();
         const float opacity = std::exchange(state_.opacity, 1.f);
@@ -267,6 +270,23 @@ void Painter::Masked(Rect rect, const std::function<void()>& shape, const std::f
         Texture* const content = BeginLayer();
         draw();
         DrawLayer(stencil, Renderer::Blend::KeepInside);
+        SetTarget(below);
+        DrawLayer(content, Renderer::Blend::Over);
+    });
+}
+
+void Painter::MaskedUpright(Rect rect, const std::function<void()>& shape,
+                            const std::function<void()>& draw) {
+    // An upright shape covers its rectangle and no more, so the clip cuts the content where the shape
+    // ends, and the shape itself can cut what is inside: one layer instead of two.
+    Clipped(rect, [&] {
+        Texture* const below = state_.target;
+        BeginLayer();
+        Texture* const content = state_.target;
+        draw();
+        state_.opacity = 1;
+        state_.blend = Renderer::Blend::KeepInside;
+        shape();
         SetTarget(below);
         DrawLayer(content, Renderer::Blend::Over);
     });
@@ -321,7 +341,7 @@ bool Painter::Shows(Rect rect, Color color) const {
 }
 
 void Painter::Add(const Mesh& mesh, Color tint, const TextureCache::Region& region) {
-    batch_.Add(mesh, state_.transform, tint.WithAlpha(tint.a * state_.opacity), region);
+    batch_.Add(mesh, state_.transform, tint.WithAlpha(tint.a * state_.opacity), region, state_.blend);
 }
 
 }  // namespace tricklet

@@ -44,8 +44,8 @@ public:
     /// Keeps only what lies inside.
     void Clipped(Rect rect, const std::function<void()>& draw);
     void Clipped(std::initializer_list<HalfPlane> planes, const std::function<void()>& draw);
-    /// Keeps what `draw` draws as far as what `shape` draws within `rect` is opaque. It costs two extra
-    /// passes over the frame.
+    /// Keeps what `draw` draws as far as what `shape` draws within `rect` is opaque. `shape` draws each
+    /// pixel once at most. Upright, it costs a layer and a change of target there and back; slanting, two.
     void Masked(Rect rect, const std::function<void()>& shape, const std::function<void()>& draw);
 
     const TextureCache& Cache() const { return cache_; }
@@ -60,12 +60,14 @@ private:
         /// The pixels that a unit takes on a node that is not scaled.
         float restScale = 1;
         float opacity = 1;
+        Renderer::Blend blend = Renderer::Blend::Over;
         Texture* target = nullptr;
         std::size_t layersInUse = 0;
     };
     class Scope;
 
     void DrawNode(const Node& node);
+    void MaskedUpright(Rect rect, const std::function<void()>& shape, const std::function<void()>& draw);
     void DrawLayer(Texture* layer, Renderer::Blend blend);
     Texture* BeginLayer();
     void SetTarget(Texture* target);

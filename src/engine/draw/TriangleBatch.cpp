@@ -5,10 +5,6 @@
 namespace tricklet {
 namespace {
 
-bool IsLevelOrPlumb(Vec2 direction) {
-    return std::min(std::abs(direction.x), std::abs(direction.y)) <= 1e-4f * direction.Length();
-}
-
 Mesh::Vertex Between(const Mesh::Vertex& a, const Mesh::Vertex& b, float t) {
     return {Lerp(a.position, b.position, t), Lerp(a.uv, b.uv, t), Lerp(a.color, b.color, t)};
 }
@@ -37,7 +33,7 @@ void TriangleBatch::Add(const Mesh& mesh, const Affine& toTarget, Color tint,
     for (std::size_t i = 0; i < indices.size(); i += 3) {
         AddTriangle(placed_[indices[i]], placed_[indices[i + 1]], placed_[indices[i + 2]]);
     }
-    if (!mesh.IsUpright() || !IsLevelOrPlumb(toTarget.xAxis) || !IsLevelOrPlumb(toTarget.yAxis)) {
+    if (!mesh.IsUpright() || !toTarget.KeepsUpright()) {
         AddSoftEdges(indices);
     }
 }
