@@ -127,7 +127,7 @@ std::optional<FieldValue> Fields::Take(std::string_view name, bool required) {
         if (!given || (plain && plain > given)) given = plain;
     }
     if (given && !given->IsNull()) return FieldValue(*given, source_->builder_, source_->node_);
-    if (required) source.Fail(fmt::format("the field \"{}\" is missing", name));
+    if (required && missing_.empty()) missing_ = name;
     return {};
 }
 
@@ -135,13 +135,17 @@ void Fields::Load(const FieldValue& value, const std::function<void(Fields&)>& b
     Fields fields(Mode::Load);
     fields.source_ = &value;
     bind(fields);
-    if (!value.IsObject()) return;
-    for (const auto& [key, member] : value.Members()) {
-        if (key == TemplateBuilder::kFirstField || std::ranges::count(fields.declared_, key) > 0) continue;
-        std::string known;
-        for (const std::string_view name : fields.declared_) known.append(" ").append(name);
-        member.Fail(fmt::format("there is no field \"{}\"; these exist:{}", key, known));
+    // An unknown field first, for a missing one is most often a misspelt one.
+    if (value.IsObject()) {
+        for (const auto& [key, member] : value.Members()) {
+            if (key == TemplateBuilder::kFirstField || std::ranges::count(fields.declared_, key) > 0)
+                continue;
+            std::string known;
+            for (const std::string_view name : fields.declared_) known.append(" ").append(name);
+            member.Fail(fmt::format("there is no field \"{}\"; these exist:{}", key, known));
+        }
     }
+    if (!fields.missing_.empty()) value.Fail(fmt::format("the field \"{}\" is missing", fields.missing_));
 }
 
 std::optional<FieldReading> Fields::Inspect(Component& component, std::string_view name) {

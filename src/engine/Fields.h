@@ -199,6 +199,8 @@ private:
     Mode mode_;
     const FieldValue* source_ = nullptr;
     std::vector<std::string_view> declared_;
+    /// The first required field that was not given.
+    std::string_view missing_;
     std::string_view wanted_;
     std::optional<FieldReading> reading_;
     std::function<void()> handler_;

@@ -65,6 +65,7 @@ TEST(Template, AMistakeNamesItsFileAndLineAndLeavesNothing) {
         {"{\n\"colour\": 1}", "test.prefab:2: a node has no \"colour\""},
         {R"({"Gizmo": {}})", "no component \"Gizmo\""},
         {R"({"Gadget": {}})", "\"part\" is missing"},
+        {R"({"Gadget": {"prat": "."}})", "there is no field \"prat\"; these exist: count part"},
         {R"({"Gadget": {"part": "nobody"}})", "no node \"nobody\""},
         {R"({"Gadget": {"part": ".", "buttons": ["."]}})", "lacks the component"},
         {R"({"Gadget": {"part": ".", "count": "two"}})", "expected a number"},
