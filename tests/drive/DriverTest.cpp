@@ -94,6 +94,7 @@ TEST_F(DriverTest, AWrongScriptFailsWithItsLine) {
         {"expect no-panel PlayPanel", "PlayPanel"},
         {"expect text \"No such words\"", "no visible label"},
         {"expect store CurrentLevel 0", "test:2"},
+        {"expect store CurrentLevel $shakes", "it is"},
         {"expect native 115 \"no such text\"", "not with that text"},
         {"until $shakes > 0 within 1", "they are 0 and 0"},
         {"tap $bomb", "test:2: `tap $bomb`: the game logged: boom"},
@@ -132,12 +133,14 @@ TEST_F(DriverTest, RelaunchKeepsTheStoreAndTheClock) {
                          solve
                          expect won
                          store Note "a # b"
+                         store Count 3
                          wait 60
                          relaunch
                          dismiss
                          expect level normal/probe
                          expect not-won
                          expect store Note "a # b"  # still there
+                         expect store Count $shakes+3
                          expect $shakes == 0 and "0908" == clock)"),
               "");
 }

@@ -40,6 +40,8 @@ class Level_endAd : public EndScreen {
         f("adContentObj", adContentObj)("topContent", topContent)("guideTextRect", guideTextRect);
         f("urgeBtn", urgeBtn)("urgeSinBtn", urgeSinBtn)("makeBtn", makeBtn);
         f("listScroll", listScroll)("optionObj", optionObj);
+        // One past the last level.
+        f.State("currentLevel", currentLevel);
     }
     void Show() override {
         GetNode().Stretch();

@@ -49,6 +49,16 @@ Finding Stored(std::string_view key, const std::optional<Store::Value>& wanted) 
         std::visit([&](const auto& held) { return fmt::format("it is {0}{1}{0}", quote, held); }, *value)};
 }
 
+/// As a script writes it, or read from the game: `$count`, `$count+1`.
+Store::Value WantedInStore(std::string_view text) {
+    if (!text.starts_with('$') && !text.starts_with('@')) return ParseStoreValue(text);
+    const Value value = Evaluate(text);
+    if (const auto* words = std::get_if<std::string>(&value)) return *words;
+    const double number = AsNumber(value);
+    if (number == std::trunc(number)) return static_cast<int>(number);
+    return static_cast<float>(number);
+}
+
 Finding Native(Words& words, Session& session) {
     const std::int32_t key = ParseHostKey(words.Next("the key"));
     const std::string text = words.IsEmpty() ? "" : Unquote(words.Rest("the text"));
@@ -139,7 +149,7 @@ Finding Single(Words& words, Session& session, Units units) {
     if (words.Take("no-text")) return Not(Label(words.Rest("the text")));
     if (words.Take("store")) {
         const std::string_view key = words.Next("the key");
-        return Stored(key, ParseStoreValue(words.Rest("the value")));
+        return Stored(key, WantedInStore(words.Rest("the value")));
     }
     if (words.Take("no-store")) return Not(Stored(words.Next("the key"), {}));
     if (words.Take("native")) return Native(words, session);
