@@ -2,6 +2,7 @@
 import base64
 import html
 import math
+import shutil
 import subprocess
 
 LABEL_HEIGHT = 26
@@ -22,4 +23,6 @@ def write_sheet(pictures, path, cell=(160, 160), background="#FFF8EC"):
                      f'href="data:image/svg+xml;base64,{base64.b64encode(svg.encode()).decode()}"/>'
                      f'<text x="{x + width / 2}" y="{y + height + 16}" text-anchor="middle" font-size="{size:.1f}" '
                      f'font-family="sans-serif" fill="#321B41">{html.escape(label)}</text>')
+    if not shutil.which("rsvg-convert"):
+        raise SystemExit("Drawing a sheet needs rsvg-convert: run scripts/setup --tests, or install librsvg2-bin.")
     subprocess.run(["rsvg-convert", "-o", path], input="".join(parts) + "</svg>", text=True, check=True)
