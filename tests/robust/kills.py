@@ -2,7 +2,7 @@
 """Kills the playing game at random moments, and checks what the store holds each time it opens.
 
 Every win whose panel had been shown must be saved, and every tip that is gone must have bought
-something: a step of a hint (one tip) or a skip (two).
+something: a step of a hint (one tip) or a skip (two). A video watched to the end brings one tip.
 
     tests/robust/kills.py build/tricklet-drive --kills 200 --seed 1
 """
@@ -22,7 +22,7 @@ from pathlib import Path
 
 HERE = Path(__file__).resolve().parent
 TIPS = 500
-HINT_COST, SKIP_COST = 1, 2
+HINT_COST, SKIP_COST, VIDEO_REWARD = 1, 2, 1
 LEVEL_LINE = re.compile(r"PlayPanel\$_LevelText\.text is No\.(\d+)$")
 
 
@@ -93,9 +93,12 @@ def faults(store, wins):
     # Every level reached but not won was skipped, except the one being played.
     skipped = reached - solved - {max(reached, default=0)}
     hints = sum(int(entry.split(":")[1]) for entry in str(store.get("LevelTipsStatus", "")).split(",") if entry)
-    spent, bought = TIPS - int(store.get("Tips", TIPS)), hints * HINT_COST + len(skipped) * SKIP_COST
+    videos = int(store.get("IncentiveCountKey", 0))
+    spent = TIPS + videos * VIDEO_REWARD - int(store.get("Tips", TIPS))
+    bought = hints * HINT_COST + len(skipped) * SKIP_COST
     if spent != bought:
-        found.append(f"{spent} tips spent on {hints} hint steps and {len(skipped)} skips")
+        found.append(f"{spent} tips spent, {videos} of them brought by videos, on {hints} hint steps and "
+                     f"{len(skipped)} skips")
     return found
 
 

@@ -68,11 +68,13 @@ def write_store(folder, values):
 
 class Aims:
     """Where to tap, found by the driver on a scratch store: the buttons, and each level's solution as taps
-    and drags with the place of the win panel's button. A level has none whose solution needs anything else,
+    and drags with the places of the win panel's button. A level has none whose solution needs anything else,
     does not win the driver's game or is aimed elsewhere from one game to the next."""
 
     def __init__(self, drive):
         self.drive, self.solutions = drive, {}
+        # Every place of the win panel's button that any level has had, in the order found.
+        self.next_buttons = {}
         said = self.run("open normal/1", "print PlayPanel$bottomBulbTipBtn", "print PlayPanel$botBulbSkipBtn",
                         "tap PlayPanel$botBulbSkipBtn", "expect panel SkipPanel", "print SkipPanel$_SkipBtn")
         self.tip, self.skip, self.buy_skip = said
@@ -120,15 +122,18 @@ class Aims:
             script.append(line)
         script += ["expect panel WinPanel", "print WinPanel$_NextBtn"]
         # Some levels shuffle their pieces, so the game in the window would have them elsewhere.
-        said = self.run(*script)
-        if said is None or any(said != self.run(*script, seed=seed) for seed in (2, 3, 4)):
+        # The win panel puts its button for a video in one of three places, at random, which moves the button to
+        # go on; the places that it has in these games are tried in turn.
+        runs = [self.run(*script, seed=seed) for seed in range(1, 9)]
+        if None in runs or any(run[:-1] != runs[0][:-1] for run in runs):
             return None
-        next_button = said.pop()
+        said, next_buttons = runs[0][:-1], list(dict.fromkeys(run[-1] for run in runs))
+        self.next_buttons.update(dict.fromkeys(next_buttons))
         for step in steps:
             for at in (1, 2):
                 if isinstance(step[at], str):
                     step[at] = spot(step[at], said)
-        return steps, next_button
+        return steps, next_buttons
 
 
 def spot(place, said):
@@ -238,7 +243,7 @@ def play(game, aims, failed):
                 if game.panels and game.panels[-1] in TOASTS:
                     game.press(TITLE)
                     game.pause(0.3)
-            steps, next_button = solution
+            steps, next_buttons = solution
             for step in steps:
                 if step[0] == "tap":
                     game.press(step[1], step[2])
@@ -249,7 +254,11 @@ def play(game, aims, failed):
                 failed.add(game.name)
                 continue
             game.pause(0.6)
-            game.press(next_button)
+            for spot_of_next in dict.fromkeys([*next_buttons, *aims.next_buttons]):
+                game.press(spot_of_next)
+                if game.wait(lambda: game.level != level, 2):
+                    break
+            continue
         else:
             game.press(aims.skip)
             if not game.wait(lambda: "SkipPanel" in game.panels):
@@ -276,6 +285,7 @@ def main():
     parser.add_argument("--kills", type=int, default=200)
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--span", type=float, default=15, help="the longest that a run plays before its kill (s)")
+    parser.add_argument("--verbose", action="store_true", help="what the store holds after each kill")
     arguments = parser.parse_args()
     build = arguments.build.resolve()
     chance = random.Random(arguments.seed)
@@ -317,10 +327,15 @@ def main():
             wins |= shown
             all_wins += len(shown)
             in_play += any(SCREEN.fullmatch(line) for line in game.lines)
-            if problems := faults(read_store(folder), wins):
+            store = read_store(folder)
+            saved = {key: store.get(key) for key in ("UnlockLevels", "SkipLevels", "LevelTipsStatus", "Tips", "IncentiveCountKey")}
+            screens = [line for line in game.lines if line.startswith("screen")][-4:]
+            if problems := faults(store, wins):
                 failures.append(f"kill {kill} in game {games}: " + "; ".join(problems))
-                print("FAIL", failures[-1], flush=True)
+                print("FAIL", failures[-1], f"\n    saved {saved}\n    last shown {screens}", flush=True)
                 folder = None
+            elif arguments.verbose:
+                print(f"kill {kill} in game {games}: saved {saved}; last shown {screens}", flush=True)
             checked_wins += len(wins)
         print(f"{arguments.kills} kills over {games} games in {time.monotonic() - started:.0f} s, {in_play} of them "
               f"after the first level had opened and {after_win} meant for just after a win; {all_wins} wins shown, "
