@@ -2,13 +2,13 @@
 """Kills the windowed game at random moments while the mouse plays it, and checks what the store holds each time.
 
 The same promise as kills.py, kept by the real program: every win whose panel had been drawn must be saved, and
-every tip that is gone must have bought a step of a hint or a skip, counting the tip that a video brings when a
-tap lands on the win panel's offer of one. The game runs in a window on a display of its
-own, is played through xdotool, buying a hint and winning each level whose solution is taps and drags and skipping
-the others, and is killed with SIGKILL; then the store is read and the game started again on it. Which wins were
-shown, the game's trace says: the line that tells of the win panel, with a frame line after it. The first run of
-each game, and a third of the others, are killed just after a win has been drawn; the rest anywhere in a run. Run
-it under xvfb-run, with the build folder:
+every tip that is gone must have bought a step of a hint or a skip, counting the tip that a video brings when a tap
+lands on the win panel's offer of one. The game runs in a window on a display of its own, is played through xdotool,
+buying a hint and winning each level whose solution is taps and drags and skipping the others, and is killed with
+SIGKILL; then the store is read and the game started again on it. Which wins were shown, the game's trace says: the
+line that tells of the win panel, with a frame line after it. The first run of each game, and a third of the others,
+are killed just after a win has been drawn; the rest anywhere in a run. Run it under xvfb-run, with the build
+folder:
 
     xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" \\
         tests/robust/window-kills.py build --kills 200 --seed 1
