@@ -56,7 +56,8 @@ void Store::KeepDamaged(const Error& damage) {
 void Store::CannotSave(const Error& error) {
     if (std::exchange(failing_, true)) return;
     Log::Warning("{}", error.what());
-    Device::I().ShowNotice("Your progress can't be saved: the disk is full or read-only");
+    Device::I().ShowNotice(
+        "Your progress can't be saved: the disk is full or read-only, or another program holds the file");
 }
 
 Store::~Store() = default;
