@@ -39,6 +39,29 @@ TEST(StepClockTest, KeepsSixtyStepsASecondAndDropsAStall) {
     EXPECT_EQ(clock.TakeDueSteps(now), 0);
 }
 
+TEST(StepClockTest, WakesForEveryThirdStepOnceTheScreenIsStillAndForEachAgainOnceStirred) {
+    StepClock::Clock::time_point now;
+    StepClock clock(now);
+    const auto wakeAndStep = [&](bool changed) {
+        now = std::max(now, clock.NextWake());
+        const int steps = clock.TakeDueSteps(now);
+        clock.Saw(steps, changed);
+        return steps;
+    };
+    EXPECT_EQ(wakeAndStep(true), 1);
+    for (int step = 0; step < StepClock::kStillAfterSteps; ++step) EXPECT_EQ(wakeAndStep(false), 1);
+    ASSERT_TRUE(clock.IsStill());
+    EXPECT_EQ(wakeAndStep(false), StepClock::kStepsAWakeWhenStill) << "no step is lost, only batched";
+    EXPECT_EQ(wakeAndStep(true), StepClock::kStepsAWakeWhenStill);
+    EXPECT_FALSE(clock.IsStill()) << "a change on the screen";
+    EXPECT_EQ(wakeAndStep(false), 1);
+
+    for (int step = 0; step < StepClock::kStillAfterSteps; ++step) wakeAndStep(false);
+    ASSERT_TRUE(clock.IsStill());
+    clock.Stir();
+    EXPECT_EQ(clock.NextWake(), clock.NextStep()) << "input";
+}
+
 TEST(DesktopDeviceTest, ReadsLocalesInTheOrderOfPreference) {
     const Variable all("LC_ALL", ""), messages("LC_MESSAGES", "pt_BR.UTF-8"), lang("LANG", "fr_FR");
     const Variable preferred("LANGUAGE", "de_AT@euro::C:pt_BR:en");

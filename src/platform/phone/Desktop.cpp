@@ -43,16 +43,21 @@ void Desktop::Run(Phone& phone, PhoneView::Translate translate, const std::funct
 
     StepClock clock(StepClock::Clock::now());
     while (!quit_) {
-        std::this_thread::sleep_until(clock.NextStep());
+        if (!clock.IsStill()) {
+            std::this_thread::sleep_until(clock.NextStep());
+        } else if (WaitForWindowEvent(clock.NextWake())) {
+            clock.Stir();
+        }
         const WindowRequests requests = PumpWindowEvents(window_, phone, device_.IsTyping());
         if (requests.close) break;
-        for (int due = clock.TakeDueSteps(StepClock::Clock::now()); due > 0 && !quit_; --due) {
+        const int due = clock.TakeDueSteps(StepClock::Clock::now());
+        for (int left = due; left > 0 && !quit_; --left) {
             phone.Step();
             device_.Step();
             step();
         }
         if (view.Follow(phone, device_) || requests.redraw) graphics_.Invalidate();
-        if (window_.IsVisible()) ShowFrame(view);
+        clock.Saw(due, window_.IsVisible() && ShowFrame(view));
     }
 
     // A phone puts a game in the background before it ends it, which is the game's moment to tidy up.
@@ -60,17 +65,18 @@ void Desktop::Run(Phone& phone, PhoneView::Translate translate, const std::funct
     step();
 }
 
-void Desktop::ShowFrame(const PhoneView& view) {
+bool Desktop::ShowFrame(const PhoneView& view) {
     const auto start = std::chrono::steady_clock::now();
     const bool shown = graphics_.ShowFrame(PhoneView::kBackground, [&](Painter& painter) {
         painter.Transformed(PhoneLayout::FitInto(graphics_.WindowSize()), [&] { view.Draw(painter); });
     });
-    if (!shown || !traces_) return;
+    if (!shown || !traces_) return shown;
     const auto end = std::chrono::steady_clock::now();
     fmt::print("frame {} at {} ms, drawn in {:.2f} ms\n", ++frames_,
                (end - started_) / std::chrono::milliseconds(1),
                std::chrono::duration<double, std::milli>(end - start).count());
     std::fflush(stdout);
+    return true;
 }
 
 }  // namespace tricklet

@@ -36,7 +36,8 @@ public:
     void Quit() { quit_ = true; }
 
 private:
-    void ShowFrame(const PhoneView& view);
+    /// Whether it drew one: only when something has changed.
+    bool ShowFrame(const PhoneView& view);
 
     std::chrono::steady_clock::time_point started_ = std::chrono::steady_clock::now();
     DataFolder data_;

@@ -15,10 +15,24 @@ public:
     static constexpr Clock::duration kStep = Clock::duration(std::chrono::seconds(1)) / Time::kStepsPerSecond;
     /// Time beyond this is dropped: after a stall or a suspend the game goes on from where it was.
     static constexpr int kMostStepsAtOnce = 6;
+    /// A screen that nothing has changed for so many steps is still.
+    static constexpr int kStillAfterSteps = 30;
+    /// On a still screen the game wakes for every so many steps, or for input, whichever comes first. Waking
+    /// costs far more than an idle step, and sixty wakes a second were most of what a still game cost.
+    static constexpr int kStepsAWakeWhenStill = 3;
 
     explicit StepClock(Clock::time_point start) : next_(start) {}
 
     Clock::time_point NextStep() const { return next_; }
+    bool IsStill() const { return stillSteps_ >= kStillAfterSteps; }
+    /// The next step, or on a still screen the last of the next few.
+    Clock::time_point NextWake() const {
+        return IsStill() ? next_ + (kStepsAWakeWhenStill - 1) * kStep : next_;
+    }
+    /// After the steps taken at a wake: whether they changed what the screen shows.
+    void Saw(int steps, bool changed) { stillSteps_ = changed ? 0 : stillSteps_ + steps; }
+    /// Input has come: the steps fall due one by one again.
+    void Stir() { stillSteps_ = 0; }
 
     int TakeDueSteps(Clock::time_point now) {
         if (now < next_) return 0;
@@ -29,6 +43,7 @@ public:
 
 private:
     Clock::time_point next_;
+    int stillSteps_ = 0;
 };
 
 }  // namespace tricklet

@@ -112,6 +112,11 @@ void OnWindow(const SDL_WindowEvent& event, Phone& phone, WindowRequests& reques
 
 }  // namespace
 
+bool WaitForWindowEvent(std::chrono::steady_clock::time_point until) {
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+    return SDL_WaitEventTimeout(nullptr, static_cast<int>(std::max<std::int64_t>(left.count(), 0))) == 1;
+}
+
 WindowRequests PumpWindowEvents(const Window& window, Phone& phone, bool typing) {
     WindowRequests requests;
     for (SDL_Event event; SDL_PollEvent(&event);) {

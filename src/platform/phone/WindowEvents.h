@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 namespace tricklet {
 
 class Phone;
@@ -14,5 +16,8 @@ struct WindowRequests {
 /// Hands all waiting mouse, key and touch events to the phone and the engine. While `typing`, keys that make
 /// characters type them instead of working the phone.
 WindowRequests PumpWindowEvents(const Window& window, Phone& phone, bool typing);
+/// Sleeps until the time, or until an event comes, which stays waiting for `PumpWindowEvents`. Whether one
+/// came.
+bool WaitForWindowEvent(std::chrono::steady_clock::time_point until);
 
 }  // namespace tricklet
