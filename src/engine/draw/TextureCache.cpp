@@ -76,7 +76,9 @@ TextureCache::Entry TextureCache::Allocate(int width, int height) {
         }
     }
     const int pageWidth = shared ? kPageSide : width, pageHeight = shared ? kPageSide : height;
-    pages_.push_back({renderer_.CreateTexture(pageWidth, pageHeight), pageWidth, pageHeight});
+    std::unique_ptr<Texture> texture =
+        shared && sparePage_ ? std::move(sparePage_) : renderer_.CreateTexture(pageWidth, pageHeight);
+    pages_.push_back({std::move(texture), pageWidth, pageHeight});
     return *AllocateOn(pages_.back(), width, height);
 }
 
@@ -97,12 +99,17 @@ std::optional<TextureCache::Entry> TextureCache::AllocateOn(Page& page, int widt
 void TextureCache::EndFrame(std::size_t budget) {
     // Pages that each hold a few things in use would never be freed, so beyond this they go as well.
     const std::size_t limit = budget + 3 * pixelsInFrame_;
-    while (Pixels() > budget) {
+    while (Pixels() > budget && !pages_.empty()) {
         const auto oldest = std::ranges::min_element(pages_, {}, &Page::lastFrame);
         if (oldest->lastFrame == frame_ && Pixels() <= limit) break;
         std::erase_if(entries_, [&](const auto& entry) { return entry.second.page == &*oldest; });
+        // What is left on it is never shown: a new page's things are all written before they are drawn.
+        if (!sparePage_ && oldest->width == kPageSide && oldest->height == kPageSide)
+            sparePage_ = std::move(oldest->texture);
         pages_.erase(oldest);
     }
+    // The spare is the first thing to go, but it is counted like the rest.
+    if (Pixels() > budget) sparePage_.reset();
     pixelsInFrame_ = 0;
     ++frame_;
 }
@@ -110,7 +117,7 @@ void TextureCache::EndFrame(std::size_t budget) {
 std::size_t TextureCache::Pixels() const {
     std::size_t pixels = 0;
     for (const Page& page : pages_) pixels += std::size_t(page.width) * page.height;
-    return pixels;
+    return sparePage_ ? pixels + std::size_t(kPageSide) * kPageSide : pixels;
 }
 
 }  // namespace tricklet

@@ -43,7 +43,8 @@ public:
     /// Frees textures until they hold at most `budget` pixels, as far as this frame did not need them.
     void EndFrame(std::size_t budget);
 
-    /// How many pixels all textures have, and how often something has been rasterised.
+    /// How many pixels all textures have, the spare page's among them, and how often something has been
+    /// rasterised.
     std::size_t Pixels() const;
     int Misses() const { return misses_; }
 
@@ -72,6 +73,9 @@ private:
     Renderer& renderer_;
     FrameRecording& recording_;
     std::list<Page> pages_;
+    /// A shared page's texture, kept when its page is freed for the next page to have. Software GL clears a
+    /// new texture, and this machine's fresh memory is dear: making one cost milliseconds of a frame.
+    std::unique_ptr<Texture> sparePage_;
     std::map<Key, Entry> entries_;
     std::uint64_t frame_ = 1;
     std::size_t pixelsInFrame_ = 0;
