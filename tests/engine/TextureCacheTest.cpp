@@ -36,7 +36,7 @@ TEST(TextureCacheTest, AFreedPageLeavesItsTextureToTheNextWithinTheBudget) {
             cache.Get({TextureCache::Key::Kind::Picture, id, 300, 300}, 1, [] { return Bitmap(300, 300); });
         }
     };
-    constexpr std::size_t kPage = 1024 * 1024, kPlenty = 100 * kPage;
+    constexpr std::size_t kPage = std::size_t{1024} * 1024, kPlenty = 100 * kPage;
 
     show(1, 9);
     cache.EndFrame(kPlenty);
