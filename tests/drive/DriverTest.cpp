@@ -151,7 +151,7 @@ TEST_F(DriverTest, CheckFindsWhatIsWrongWithALevel) {
     session.Launch();
     Problems problems;
     Checks::Templates(session, "Assets/LevelRes/Normal/probe", problems);
-    Checks::LevelsAreListed(problems);
+    Checks::LevelsAreListed({Level::Parse("normal/probe"), Level::Parse("normal/1")}, problems);
     Checks::Playable(session, Level::Parse("normal/probe"), problems);
     EXPECT_THAT(problems.All(),
                 testing::ElementsAre(HasSubstr("missing.svg"), HasSubstr("normal/probe"),

@@ -21,7 +21,8 @@ void Sounds(std::string_view folder, Problems& problems);
 /// Its texts are there, and its solution wins by touching only what a finger can hit.
 void Playable(Session& session, const Level& level, Problems& problems);
 void ListedLevelsExist(Problems& problems);
-void LevelsAreListed(Problems& problems);
+/// Each of them that can be won is in its set's play order.
+void LevelsAreListed(const std::vector<Level>& levels, Problems& problems);
 
 // Texts, in the session's language
 

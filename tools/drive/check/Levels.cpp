@@ -50,14 +50,14 @@ void ListedLevelsExist(Problems& problems) {
     }
 }
 
-void LevelsAreListed(Problems& problems) {
+void LevelsAreListed(const std::vector<Level>& levels, Problems& problems) {
+    std::map<const LevelSet*, std::vector<std::string>> listed;
     std::vector<std::string> unlisted;
-    for (const auto& set : AllSets()) {
-        const std::vector<std::string> listed = set->ListedNames();
-        for (const Level& level : FindLevels({std::string(NameOf(set->Type()))})) {
-            if (level.CanBeWon() && !std::ranges::count(listed, level.name))
-                unlisted.push_back(level.Title());
-        }
+    for (const Level& level : levels) {
+        auto found = listed.find(level.set);
+        if (found == listed.end()) found = listed.emplace(level.set, level.set->ListedNames()).first;
+        if (level.CanBeWon() && !std::ranges::count(found->second, level.name))
+            unlisted.push_back(level.Title());
     }
     if (!unlisted.empty()) problems.Add(fmt::format("no play order leads to {}", fmt::join(unlisted, " ")));
 }

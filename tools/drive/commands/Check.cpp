@@ -45,11 +45,6 @@ void AddFiles(CheckList& checks, const std::vector<std::string>& folders) {
     });
 }
 
-void CheckPlayOrder(Session&, Problems& problems) {
-    Checks::ListedLevelsExist(problems);
-    Checks::LevelsAreListed(problems);
-}
-
 }  // namespace
 
 bool CheckContent(Context& context) {
@@ -61,7 +56,10 @@ bool CheckContent(Context& context) {
     folders.reserve(levels.size());
     for (const Level& level : levels) folders.push_back(level.set->FolderOf(level.name));
     AddFiles(checks, everything ? std::vector<std::string>{""} : folders);
-    if (everything) checks.Add("play order", CheckPlayOrder);
+    checks.Add("play order", [&levels, everything](Session&, Problems& problems) {
+        if (everything) Checks::ListedLevelsExist(problems);
+        Checks::LevelsAreListed(levels, problems);
+    });
 
     for (const Level& level : levels) {
         checks.Add(level.Title(),
