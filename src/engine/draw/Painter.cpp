@@ -281,8 +281,7 @@ void Painter::MaskedUpright(Rect rect, const std::function<void()>& shape,
     // ends, and the shape itself can cut what is inside: one layer instead of two.
     Clipped(rect, [&] {
         Texture* const below = state_.target;
-        BeginLayer();
-        Texture* const content = state_.target;
+        Texture* const content = BeginLayer();
         draw();
         state_.opacity = 1;
         state_.blend = Renderer::Blend::KeepInside;
