@@ -1,13 +1,24 @@
 #include <gmock/gmock.h>
 
+#include "engine/Log.h"
 #include "engine/draw/TextureCache.h"
 
 namespace tricklet {
 namespace {
 
+/// Keeps the first pixel inside the margin of each bitmap written to it.
 class CountedTexture final : public Texture {
 public:
-    void Write(int, int, const Bitmap&) override {}
+    void Write(int x, int y, const Bitmap& bitmap) override {
+        written.push_back({x, y, bitmap.width, bitmap.height, bitmap.At(1, 1)});
+    }
+
+    struct Written {
+        int x, y, width, height;
+        std::uint32_t pixel;
+        auto operator<=>(const Written&) const = default;
+    };
+    std::vector<Written> written;
 };
 
 /// Counts the textures that it makes.
@@ -15,7 +26,9 @@ class CountingRenderer final : public Renderer {
 public:
     std::unique_ptr<Texture> CreateTexture(int, int) override {
         ++made;
-        return std::make_unique<CountedTexture>();
+        auto texture = std::make_unique<CountedTexture>();
+        last = texture.get();
+        return texture;
     }
     std::unique_ptr<Texture> CreateTarget(int, int) override { return CreateTexture(0, 0); }
     void SetTarget(Texture*) override {}
@@ -24,7 +37,14 @@ public:
     void Read(Bitmap&) override {}
 
     int made = 0;
+    CountedTexture* last = nullptr;
 };
+
+Bitmap Filled(int width, int height, std::uint32_t pixel) {
+    Bitmap bitmap(width, height);
+    std::ranges::fill(bitmap.pixels, pixel);
+    return bitmap;
+}
 
 TEST(TextureCacheTest, AFreedPageLeavesItsTextureToTheNextWithinTheBudget) {
     CountingRenderer renderer;
@@ -58,6 +78,48 @@ TEST(TextureCacheTest, AFreedPageLeavesItsTextureToTheNextWithinTheBudget) {
     show(29, 29);
     EXPECT_EQ(renderer.made, 4);
     EXPECT_EQ(cache.Misses(), 29);
+}
+
+TEST(TextureCacheTest, WorkDoneByWorkersIsWrittenWhenTheFrameSettles) {
+    CountingRenderer renderer;
+    FrameRecording recording;
+    TextureCache cache(renderer, recording);
+    using Kind = TextureCache::Key::Kind;
+    int plans = 0, failures = 0;
+    const auto get = [&](std::uint64_t id, std::uint32_t pixel) {
+        return cache.GetLater(
+            {Kind::Picture, id, 10, 20}, 1,
+            [&, pixel]() -> TextureCache::Work {
+                ++plans;
+                if (pixel == 1) throw Error("the planning fails");
+                return [pixel] {
+                    if (pixel == 2) throw Error("the work fails");
+                    return Filled(10, 20, pixel);
+                };
+            },
+            [&] { ++failures; });
+    };
+
+    const TextureCache::Region first = get(1, 0xFF0000FF);
+    get(2, 1);
+    get(3, 2);
+    get(1, 0xFF0000FF);
+    EXPECT_EQ(plans, 3) << "a key already on its way is not planned again";
+    EXPECT_EQ(first.texture, renderer.last);
+    recording.Play(renderer);
+    EXPECT_TRUE(renderer.last->written.empty()) << "nothing is written before the frame settles";
+
+    cache.Settle();
+    recording.Play(renderer);
+    // Each bitmap has its margin; the two that failed are transparent, in the order they were asked for.
+    using Written = CountedTexture::Written;
+    EXPECT_THAT(renderer.last->written,
+                testing::ElementsAre(Written{0, 0, 12, 22, 0xFF0000FF}, Written{12, 0, 12, 22, 0},
+                                     Written{24, 0, 12, 22, 0}));
+    EXPECT_EQ(failures, 2);
+    cache.EndFrame(std::size_t{1} << 30);
+    get(1, 0xFF0000FF);
+    EXPECT_EQ(plans, 3) << "what was made is kept";
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ namespace {
 using Kind = TextureCache::Key::Kind;
 
 constexpr float kLongestRasterSide = 4000;
-/// The cache holds this many frames' worth of pixels, and at least the second figure.
-constexpr float kCachedFrames = 8, kFewestCachedPixels = 4 << 20;
+/// The cache holds this many frames' worth of pixels, and at least the second figure. Over all levels and
+/// their solutions, twice as much spared 6 of 461 frames a rasterisation and cost 14 MiB at the peak.
+constexpr float kCachedFrames = 4, kFewestCachedPixels = 2 << 20;
 /// A plain rectangle with more pixels is worth a draw call of its own, to be filled without a texture.
 constexpr float kLargeFill = 200 * 200;
 
@@ -100,6 +101,7 @@ void Painter::Frame(Texture* target, Vec2 size, Color background, const std::fun
     recording_.Clear(background);
     Guarded([&] { Clipped({{}, size}, draw); });
     batch_.Flush();
+    cache_.Settle();
     recording_.Play(renderer_);
     cache_.EndFrame(static_cast<std::size_t>(std::max(kCachedFrames * size.x * size.y, kFewestCachedPixels)));
 }
@@ -182,12 +184,15 @@ void Painter::DrawMesh(const Mesh& mesh, const Sprite& sprite, Vec2 shownSize, C
     const TextureCache::Key key{greyscale ? Kind::GreyPicture : Kind::Picture, picture.id, int(pixels.x),
                                 int(pixels.y)};
     if (const auto larger = cache_.GetLarger(key, picture.revision)) return Add(mesh, tint, *larger);
-    Add(mesh, tint, cache_.Get(key, picture.revision, [&] {
-        brokenPictures_.insert(picture.id);
-        Bitmap bitmap = picture.Rasterise(key.width, key.height);
-        brokenPictures_.erase(picture.id);
-        if (greyscale) bitmap.MakeGrey();
-        return bitmap;
+    const auto plan = [&]() -> TextureCache::Work {
+        return [work = picture.Rasterising(key.width, key.height), greyscale] {
+            Bitmap bitmap = work();
+            if (greyscale) bitmap.MakeGrey();
+            return bitmap;
+        };
+    };
+    Add(mesh, tint, cache_.GetLater(key, picture.revision, plan, [this, id = picture.id] {
+        brokenPictures_.insert(id);
     }));
 }
 

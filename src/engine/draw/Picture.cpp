@@ -23,6 +23,15 @@ Bitmap White(int width, int height) {
     return bitmap;
 }
 
+/// `source` gives the bitmap on the thread that the work runs on. The rasteriser's calls may run on any.
+template <class Source>
+std::function<Bitmap()> Resizing(Source source, int width, int height) {
+    Rasteriser* rasteriser = FindRasteriser();
+    return [rasteriser, source = std::move(source), width, height] {
+        return rasteriser ? rasteriser->Resize(source(), width, height) : White(width, height);
+    };
+}
+
 /// The numbers in an attribute of a tag, up to the first thing that is none. A percentage is none.
 std::vector<float> AttributeNumbers(std::string_view tag, std::string_view name) {
     std::size_t at = 0;
@@ -74,10 +83,12 @@ class SvgPicture final : public Picture {
 public:
     using Picture::Picture;
 
-    Bitmap Rasterise(int width, int height) const override {
-        if (!FindRasteriser()) return White(width, height);
-        const std::string svg = Content::Read(address);
-        return Naming(address, [&] { return FindRasteriser()->DrawSvg(svg, size, width, height); });
+    std::function<Bitmap()> Rasterising(int width, int height) const override {
+        Rasteriser* rasteriser = FindRasteriser();
+        if (!rasteriser) return [=] { return White(width, height); };
+        return [this, rasteriser, svg = Content::Read(address), width, height] {
+            return Naming(address, [&] { return rasteriser->DrawSvg(svg, size, width, height); });
+        };
     }
 };
 
@@ -88,8 +99,8 @@ public:
           bitmap_(std::move(bitmap)) {}
 
     Vec2 RasterSize(Vec2 wanted) const override { return Rect{{}, size}.Clamp(wanted); }
-    Bitmap Rasterise(int width, int height) const override {
-        return FindRasteriser() ? FindRasteriser()->Resize(bitmap_, width, height) : White(width, height);
+    std::function<Bitmap()> Rasterising(int width, int height) const override {
+        return Resizing([this]() -> const Bitmap& { return bitmap_; }, width, height);
     }
 
 private:
@@ -148,9 +159,10 @@ void WritablePicture::Upload() {
     Scene::I().Changed();
 }
 
-Bitmap WritablePicture::Rasterise(int width, int height) const {
-    if (width == uploaded_.width && height == uploaded_.height) return uploaded_;
-    return FindRasteriser() ? FindRasteriser()->Resize(uploaded_, width, height) : White(width, height);
+std::function<Bitmap()> WritablePicture::Rasterising(int width, int height) const {
+    // A copy, since game code may change the texels before the work is done.
+    if (width == uploaded_.width && height == uploaded_.height) return [copy = uploaded_] { return copy; };
+    return Resizing([copy = uploaded_]() -> const Bitmap& { return copy; }, width, height);
 }
 
 }  // namespace tricklet

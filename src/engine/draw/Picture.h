@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,8 +21,11 @@ public:
 
     /// The size in pixels to rasterise at, when `wanted` would be ideal.
     virtual Vec2 RasterSize(Vec2 wanted) const { return wanted; }
-    /// Throws an `Error` that names the file.
-    virtual Bitmap Rasterise(int width, int height) const = 0;
+    /// Does here what needs the engine, such as reading the file, and returns the rest of the work, which
+    /// may run on any thread while the picture lives. That throws an `Error` that names the file.
+    virtual std::function<Bitmap()> Rasterising(int width, int height) const = 0;
+    /// All of it at once.
+    Bitmap Rasterise(int width, int height) const { return Rasterising(width, height)(); }
 
     const std::string address;
     const Vec2 size;
@@ -41,7 +45,7 @@ public:
     void Upload();
 
     Vec2 RasterSize(Vec2) const override { return size; }
-    Bitmap Rasterise(int width, int height) const override;
+    std::function<Bitmap()> Rasterising(int width, int height) const override;
 
 private:
     /// Not premultiplied, so that a transparent texel keeps its colour.

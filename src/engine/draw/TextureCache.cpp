@@ -1,5 +1,7 @@
 #include "engine/draw/TextureCache.h"
 
+#include <utility>
+
 #include "engine/Log.h"
 
 namespace tricklet {
@@ -24,21 +26,51 @@ Bitmap WithMargin(const Bitmap& bitmap) {
 
 }  // namespace
 
-TextureCache::Region TextureCache::Get(const Key& key, std::uint32_t revision,
-                                       const std::function<Bitmap()>& make) {
+std::pair<TextureCache::Entry&, bool> TextureCache::Find(const Key& key, std::uint32_t revision) {
     auto found = entries_.find(key);
     if (found == entries_.end()) found = entries_.emplace(key, Allocate(key.width + 2, key.height + 2)).first;
     Entry& entry = found->second;
+    const bool stale = entry.revision != revision;
+    if (stale) ++misses_;
+    entry.revision = revision;
+    return {entry, stale};
+}
 
-    if (entry.revision != revision) {
+TextureCache::Region TextureCache::Get(const Key& key, std::uint32_t revision,
+                                       const std::function<Bitmap()>& make) {
+    auto [entry, stale] = Find(key, revision);
+    if (stale) {
         std::optional<Bitmap> padded;
         Guarded([&] { padded = WithMargin(make()); });
         if (!padded) padded.emplace(key.width + 2, key.height + 2);
         recording_.Write(*entry.page->texture, entry.x, entry.y, std::move(*padded));
-        entry.revision = revision;
-        ++misses_;
     }
     return Use(key, entry);
+}
+
+TextureCache::Region TextureCache::GetLater(const Key& key, std::uint32_t revision,
+                                            const std::function<Work()>& plan,
+                                            const std::function<void()>& failed) {
+    auto [entry, stale] = Find(key, revision);
+    if (stale) {
+        Making& making = making_.emplace_back(Making{entry, key.width, key.height, {}, failed});
+        Guarded([&] { making.bitmap = workers_.Run([work = plan()] { return WithMargin(work()); }); });
+    }
+    return Use(key, entry);
+}
+
+void TextureCache::Settle() {
+    for (Making& making : std::exchange(making_, {})) {
+        std::optional<Bitmap> padded;
+        Guarded([&] {
+            if (making.bitmap.valid()) padded = making.bitmap.get();
+        });
+        if (!padded) {
+            padded.emplace(making.width + 2, making.height + 2);
+            Guarded(making.failed);
+        }
+        recording_.Write(*making.entry.page->texture, making.entry.x, making.entry.y, std::move(*padded));
+    }
 }
 
 std::optional<TextureCache::Region> TextureCache::GetLarger(const Key& key, std::uint32_t revision) {

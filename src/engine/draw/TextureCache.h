@@ -4,6 +4,7 @@
 #include <list>
 #include <map>
 
+#include "engine/Workers.h"
 #include "engine/draw/FrameRecording.h"
 
 namespace tricklet {
@@ -30,13 +31,22 @@ public:
         Vec2 origin, size;
     };
 
+    /// Making pixels that a worker can do. It must need nothing of the engine.
+    using Work = std::function<Bitmap()>;
+
     TextureCache(Renderer& renderer, FrameRecording& recording)
-        : renderer_(renderer), recording_(recording) {}
+        : renderer_(renderer), recording_(recording), workers_(Workers::UsualCount()) {}
 
     /// Calls `make` when the key or the revision is new, and has the recording put the bitmap in place. If
     /// `make` throws, the error is logged and the region is transparent. The region holds until the frame
     /// ends.
     Region Get(const Key& key, std::uint32_t revision, const std::function<Bitmap()>& make);
+    /// The same, but `plan` only gives the work, and one of the cache's workers does it while the frame is
+    /// built, beside the others that the frame needs. If either throws, `failed` is called too.
+    Region GetLater(const Key& key, std::uint32_t revision, const std::function<Work()>& plan,
+                    const std::function<void()>& failed);
+    /// Waits for the workers, and has the recording put what they made in place. Before the frame is played.
+    void Settle();
     /// The same thing, already held at up to twice the size of `key` along each axis and drawn smaller, so
     /// that a picture which shrinks and grows again is not rasterised at every step on the way.
     std::optional<Region> GetLarger(const Key& key, std::uint32_t revision);
@@ -66,6 +76,16 @@ private:
         std::uint64_t lastFrame = 0;
     };
 
+    /// What a worker is making for this frame.
+    struct Making {
+        Entry entry;
+        int width, height;
+        std::future<Bitmap> bitmap;
+        std::function<void()> failed;
+    };
+
+    /// Finds the key's entry, or makes one, and says whether it needs new pixels.
+    std::pair<Entry&, bool> Find(const Key& key, std::uint32_t revision);
     Region Use(const Key& key, Entry& entry);
     Entry Allocate(int width, int height);
     static std::optional<Entry> AllocateOn(Page& page, int width, int height);
@@ -77,6 +97,8 @@ private:
     /// new texture, and this machine's fresh memory is dear: making one cost milliseconds of a frame.
     std::unique_ptr<Texture> sparePage_;
     std::map<Key, Entry> entries_;
+    std::vector<Making> making_;
+    Workers workers_;
     std::uint64_t frame_ = 1;
     std::size_t pixelsInFrame_ = 0;
     int misses_ = 0;
