@@ -7,8 +7,8 @@
 
 namespace tricklet {
 
-/// The machine's picture codecs. Each call throws an `Error` that says what is wrong with its input. Calls may
-/// run on several threads at once.
+/// The machine's picture codecs. Each call throws an `Error` that says what is wrong with its input. Calls
+/// may run on several threads at once.
 class Rasteriser {
 public:
     virtual ~Rasteriser() = default;
