@@ -184,6 +184,42 @@ TEST_F(Drawing, TheCacheStaysBoundedAndWhatItDroppedComesBack) {
     EXPECT_EQ(At(Shoot(), {50, 0}), kBlue);
 }
 
+TEST_F(Drawing, WhatAnOpaqueRectangleHidesInTheWholeViewIsNotDrawn) {
+    struct Case {
+        const char* cover;
+        bool hides;
+    };
+    // The shot is 400 a side.
+    const Case cases[] = {
+        {R"({"size": 400, "Image": {"color": "#00FF00"}})", true},
+        {R"({"size": 400, "children": [{"stretch": true, "Image": {"color": "#00FF00"}}]})", true},
+        {R"({"size": 398, "Image": {"color": "#00FF00"}})", false},
+        {R"({"size": 400, "Image": {"color": "#00FF00F0"}})", false},
+        {R"({"size": 400, "opacity": 0.99, "Image": {"color": "#00FF00"}})", false},
+        {R"({"size": 400, "Image": {"color": "#00FF00", "radius": 4}})", false},
+        {R"({"size": 400, "Image": {"sprite": "flag.svg"}})", false},
+        {R"({"size": 400, "rotation": 30, "Image": {"color": "#00FF00"}})", false},
+        {R"({"size": 400, "Mask": {"radius": 4}, "children": [{"size": 400, "Image": {"color": "#00FF00"}}]})",
+         false},
+    };
+    // Plain rectangles share a bitmap, made once.
+    const Ref<Node> plain = game.Build(R"({"size": 20, "Image": {}})");
+    Shoot();
+    plain->Destroy();
+    int count = 0;
+    for (const auto& [cover, hides] : cases) {
+        // A text of its own is rasterised when it is drawn.
+        const Ref<Node> beneath = game.Build(fmt::format(R"({{"Text": "beneath {}"}})", ++count));
+        const Ref<Node> covering = game.Build(cover);
+        const Ref<Node> above = game.Build(R"({"size": 20, "Image": {"color": "#000000"}})");
+        const int misses = Painter::I().Cache().Misses();
+        const Bitmap shot = Shoot();
+        EXPECT_EQ(Painter::I().Cache().Misses() == misses, hides) << cover;
+        EXPECT_EQ(At(shot, {0, 0}), 0u) << cover << ": what lies above is drawn";
+        for (const Ref<Node>& node : {beneath, covering, above}) node->Destroy();
+    }
+}
+
 TEST_F(Drawing, AStillScreenDrawsNoFrames) {
     const auto image = game.Build(R"({"Image": "flag.svg"})")->Get<Image>();
     const auto frame = [&] {

@@ -21,6 +21,9 @@ public:
 
     /// Draws in the node's own space, and changes nothing.
     virtual void Draw(Painter&) const {}
+    /// A rectangle of the node's own space that `Draw` fills with opaque colour, if it has one. What the
+    /// frame draws before it there is hidden, and a screen that it covers is not drawn beneath it.
+    virtual std::optional<Rect> OpaqueArea() const { return {}; }
     /// Asks for a new frame, after a change that the graphic can't know of.
     void Redraw() const {
         if (IsActive()) Scene::I().Changed();

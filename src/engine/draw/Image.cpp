@@ -65,6 +65,12 @@ void Image::DrawWhole(Painter& painter) const {
     painter.DrawMesh(mesh, sprite_, slice_ || tiled_ ? sprite_.Size() : rect.Size(), color_, greyscale_);
 }
 
+std::optional<Rect> Image::OpaqueArea() const {
+    const bool whole = !fill_ || fillAmount_ >= 1;
+    if (sprite_ || radius_ > 0 || !whole || color_.a < 1) return {};
+    return GetNode().LocalRect();
+}
+
 void Image::Draw(Painter& painter) const {
     if (!fill_ || fillAmount_ >= 1) return DrawWhole(painter);
     if (fillAmount_ <= 0) return;

@@ -44,8 +44,10 @@ public:
     float PreferredWidth() const override;
     float PreferredHeight(float width) const override;
     void Draw(Painter& painter) const override;
+    /// A plain rectangle's, when it is opaque and whole.
+    std::optional<Rect> OpaqueArea() const override;
     /// The triangles that show the picture. An override gives the image another shape, and calls `Redraw`
-    /// when that changes.
+    /// when that changes; it overrides `OpaqueArea` too.
     virtual void BuildMesh(Mesh& mesh) const;
 
 private:

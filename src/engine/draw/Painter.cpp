@@ -125,8 +125,47 @@ void Painter::DrawView(const Node& root, Rect area, Rect viewport) {
         state_.screen = state_.transform * Affine::FromPose(viewport.min - area.min * scale, 0, scale);
         state_.tree = state_.screen;
         state_.restScale = (state_.screen * Scene::I().Canvas().ToWorld()).yAxis.Length();
+
+        // A screen that hides all the view, such as a page over a level, saves drawing what it covers.
+        const Graphic* cover = nullptr;
+        if (state_.transform.KeepsUpright() && state_.blend == Renderer::Blend::Over) {
+            const Vec2 corner = state_.transform.Point(viewport.min),
+                       opposite = state_.transform.Point(viewport.max);
+            const Rect shown{{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
+                             {std::max(corner.x, opposite.x), std::max(corner.y, opposite.y)}};
+            FindCover(root, state_.opacity, shown, cover);
+        }
+        const Graphic* const outer = std::exchange(cover_, cover);
         DrawNode(root);
+        cover_ = outer;
     });
+}
+
+void Painter::FindCover(const Node& node, float opacity, Rect shown, const Graphic*& cover) const {
+    if (!node.IsActiveSelf() || node.IsEnding() || node.Opacity() <= 0) return;
+    opacity *= node.Opacity();
+    const Affine transform = state_.tree * node.ToWorld();
+    bool masked = false;
+    for (const auto& component : node.Components()) {
+        if (!component->IsEnabled()) continue;
+        if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+            const std::optional<Rect> area = graphic->OpaqueArea();
+            if (!area || opacity < 1 || !transform.KeepsUpright()) continue;
+            const Vec2 corner = transform.Point(area->min), opposite = transform.Point(area->max);
+            // A hair's breadth short would leave a seam of what is beneath.
+            constexpr float kSlack = 0.01f;
+            const bool covers = std::min(corner.x, opposite.x) <= shown.min.x + kSlack &&
+                                std::min(corner.y, opposite.y) <= shown.min.y + kSlack &&
+                                std::max(corner.x, opposite.x) >= shown.max.x - kSlack &&
+                                std::max(corner.y, opposite.y) >= shown.max.y - kSlack;
+            if (covers) cover = graphic;
+        } else if (dynamic_cast<const Mask*>(component.get())) {
+            // What a mask cuts hides only part of the view.
+            masked = true;
+        }
+    }
+    if (masked) return;
+    for (const auto& child : node.ChildList()) FindCover(*child, opacity, shown, cover);
 }
 
 void Painter::DrawWorld() {
@@ -145,11 +184,15 @@ void Painter::DrawNode(const Node& node) {
     for (const auto& component : node.Components()) {
         if (!component->IsEnabled()) continue;
         if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
+            if (cover_ && graphic != cover_) continue;
+            cover_ = nullptr;
             Guarded([&] { graphic->Draw(*this); });
         } else if (!mask) {
             mask = dynamic_cast<const Mask*>(component.get());
         }
     }
+    // The cover is never below a mask.
+    if (cover_ && mask) return;
     const auto drawChildren = [&] {
         for (const auto& child : node.ChildList()) DrawNode(*child);
     };

@@ -10,6 +10,8 @@
 
 namespace tricklet {
 
+class Graphic;
+
 /// Draws frames. A frame starts in the space of its pixels, origin bottom left and y up; a graphic is
 /// drawn in its node's own space.
 class Painter {
@@ -67,6 +69,9 @@ private:
     class Scope;
 
     void DrawNode(const Node& node);
+    /// Finds the last graphic below `node` that hides all of `shown`, a rectangle of the target, in
+    /// `cover`. `opacity` is that of the node's parent.
+    void FindCover(const Node& node, float opacity, Rect shown, const Graphic*& cover) const;
     void MaskedUpright(Rect rect, const std::function<void()>& shape, const std::function<void()>& draw);
     void DrawLayer(Texture* layer, Renderer::Blend blend);
     Texture* BeginLayer();
@@ -86,6 +91,8 @@ private:
     std::vector<std::unique_ptr<Texture>> layers_;
     std::unique_ptr<Texture> offscreen_;
     Vec2 offscreenSize_;
+    /// While set, the view is drawn beneath this graphic, and nothing else is drawn until it is.
+    const Graphic* cover_ = nullptr;
     /// Pictures that failed to rasterise. A picture that grows is asked for at every size on its way, and
     /// one error is enough.
     std::unordered_set<std::uint64_t> brokenPictures_;
