@@ -86,7 +86,7 @@ public:
     std::function<Bitmap()> Rasterising(int width, int height) const override {
         Rasteriser* rasteriser = FindRasteriser();
         if (!rasteriser) return [=] { return White(width, height); };
-        return [this, rasteriser, svg = Content::Read(address), width, height] {
+        return [rasteriser, svg = Content::Read(address), address = address, size = size, width, height] {
             return Naming(address, [&] { return rasteriser->DrawSvg(svg, size, width, height); });
         };
     }
@@ -96,15 +96,16 @@ class PixelPicture final : public Picture {
 public:
     PixelPicture(std::string address, Bitmap bitmap)
         : Picture(std::move(address), {float(bitmap.width), float(bitmap.height)}),
-          bitmap_(std::move(bitmap)) {}
+          bitmap_(std::make_shared<const Bitmap>(std::move(bitmap))) {}
 
     Vec2 RasterSize(Vec2 wanted) const override { return Rect{{}, size}.Clamp(wanted); }
     std::function<Bitmap()> Rasterising(int width, int height) const override {
-        return Resizing([this]() -> const Bitmap& { return bitmap_; }, width, height);
+        return Resizing([bitmap = bitmap_]() -> const Bitmap& { return *bitmap; }, width, height);
     }
 
 private:
-    Bitmap bitmap_;
+    /// Shared with the work of rasterising it, which may outlast the picture.
+    std::shared_ptr<const Bitmap> bitmap_;
 };
 
 Bitmap Decode(std::string_view bytes) {

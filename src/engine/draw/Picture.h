@@ -22,7 +22,7 @@ public:
     /// The size in pixels to rasterise at, when `wanted` would be ideal.
     virtual Vec2 RasterSize(Vec2 wanted) const { return wanted; }
     /// Does here what needs the engine, such as reading the file, and returns the rest of the work, which
-    /// may run on any thread while the picture lives. That throws an `Error` that names the file.
+    /// may run on any thread, even after the picture has gone. That throws an `Error` that names the file.
     virtual std::function<Bitmap()> Rasterising(int width, int height) const = 0;
     /// All of it at once.
     Bitmap Rasterise(int width, int height) const { return Rasterising(width, height)(); }
