@@ -38,6 +38,15 @@ void ReturnFreedMemory() {
 #endif
 }
 
+/// The C library gives each thread that allocates an arena of its own, up to eight a core. Each of the
+/// threads that rasterise pictures kept some megabytes in its arena, and crept by about one over ten tours
+/// of every level; sharing one among all threads but the main one cost no time that could be measured.
+void ShareOneArena() {
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 2);
+#endif
+}
+
 /// What other threads share with the main one. They have no engine to find it through.
 struct {
     std::mutex lock;
@@ -57,6 +66,7 @@ void RunPosted() {
 Engine::Engine(EngineSetup setup) : setup_(std::move(setup)) {
     if (running) throw Error("an engine is already running");
     running = this;
+    ShareOneArena();
     {
         const std::lock_guard guard(mailbox.lock);
         mailbox.mainThread = std::this_thread::get_id();
