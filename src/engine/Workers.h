@@ -31,8 +31,8 @@ public:
         return result;
     }
 
-    /// Two on a machine of eight cores or more, else one: the rest are for drawing, and each thread that
-    /// rasterises keeps some megabytes of its own.
+    /// Two on a machine of eight cores or more, else one: the rest are for drawing, and four were no faster
+    /// than two.
     static int UsualCount();
 
 private:
