@@ -62,6 +62,9 @@ Bitmap PaintDisc(int diameter) {
     return bitmap;
 }
 
+/// Whether the painter goes into the node at all.
+bool IsDrawn(const Node& node) { return node.IsActiveSelf() && !node.IsEnding() && node.Opacity() > 0; }
+
 std::uint64_t HashOf(const TextInk& ink, float scale) {
     std::uint64_t hash = 0;
     for (const std::uint32_t part :
@@ -142,7 +145,7 @@ void Painter::DrawView(const Node& root, Rect area, Rect viewport) {
 }
 
 void Painter::FindCover(const Node& node, float opacity, Rect shown, const Graphic*& cover) const {
-    if (!node.IsActiveSelf() || node.IsEnding() || node.Opacity() <= 0) return;
+    if (!IsDrawn(node)) return;
     opacity *= node.Opacity();
     const Affine transform = state_.tree * node.ToWorld();
     bool masked = false;
@@ -175,7 +178,7 @@ void Painter::DrawWorld() {
 }
 
 void Painter::DrawNode(const Node& node) {
-    if (!node.IsActiveSelf() || node.IsEnding() || node.Opacity() <= 0) return;
+    if (!IsDrawn(node)) return;
     const Scope scope(*this);
     state_.opacity *= node.Opacity();
     state_.transform = state_.tree * node.ToWorld();
