@@ -62,6 +62,13 @@ Bitmap PaintDisc(int diameter) {
     return bitmap;
 }
 
+/// Where an upright transform puts a rectangle.
+Rect Placed(const Affine& transform, Rect rect) {
+    const Vec2 corner = transform.Point(rect.min), opposite = transform.Point(rect.max);
+    return {{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
+            {std::max(corner.x, opposite.x), std::max(corner.y, opposite.y)}};
+}
+
 /// Whether the painter goes into the node at all.
 bool IsDrawn(const Node& node) { return node.IsActiveSelf() && !node.IsEnding() && node.Opacity() > 0; }
 
@@ -131,13 +138,8 @@ void Painter::DrawView(const Node& root, Rect area, Rect viewport) {
 
         // A screen that hides all the view, such as a page over a level, saves drawing what it covers.
         const Graphic* cover = nullptr;
-        if (state_.transform.KeepsUpright() && state_.blend == Renderer::Blend::Over) {
-            const Vec2 corner = state_.transform.Point(viewport.min),
-                       opposite = state_.transform.Point(viewport.max);
-            const Rect shown{{std::min(corner.x, opposite.x), std::min(corner.y, opposite.y)},
-                             {std::max(corner.x, opposite.x), std::max(corner.y, opposite.y)}};
-            FindCover(root, state_.opacity, shown, cover);
-        }
+        if (state_.transform.KeepsUpright() && state_.blend == Renderer::Blend::Over)
+            FindCover(root, state_.opacity, Placed(state_.transform, viewport), cover);
         const Graphic* const outer = std::exchange(cover_, cover);
         DrawNode(root);
         cover_ = outer;
@@ -154,13 +156,12 @@ void Painter::FindCover(const Node& node, float opacity, Rect shown, const Graph
         if (const auto* graphic = dynamic_cast<const Graphic*>(component.get())) {
             const std::optional<Rect> area = graphic->OpaqueArea();
             if (!area || opacity < 1 || !transform.KeepsUpright()) continue;
-            const Vec2 corner = transform.Point(area->min), opposite = transform.Point(area->max);
+            const Rect placed = Placed(transform, *area);
             // A hair's breadth short would leave a seam of what is beneath.
             constexpr float kSlack = 0.01f;
-            const bool covers = std::min(corner.x, opposite.x) <= shown.min.x + kSlack &&
-                                std::min(corner.y, opposite.y) <= shown.min.y + kSlack &&
-                                std::max(corner.x, opposite.x) >= shown.max.x - kSlack &&
-                                std::max(corner.y, opposite.y) >= shown.max.y - kSlack;
+            const bool covers = placed.min.x <= shown.min.x + kSlack &&
+                                placed.min.y <= shown.min.y + kSlack &&
+                                placed.max.x >= shown.max.x - kSlack && placed.max.y >= shown.max.y - kSlack;
             if (covers) cover = graphic;
         } else if (dynamic_cast<const Mask*>(component.get())) {
             // What a mask cuts hides only part of the view.
