@@ -130,12 +130,14 @@ TEST_F(Gestures, TheFingerThatClosesAPopUpDoesNotReachTheLevel) {
     EXPECT_EQ(Level()->TakeHooks(), "press click:ball release");
 }
 
-TEST_F(Gestures, AToastCostsTheLevelNoTap) {
+TEST_F(Gestures, AToastHoldsTheLevelUntilATapDismissesIt) {
     Panels().ShowPanel("TipsPanel", {"Hello"});
     Step();
     engine->Tap(ball);
-    EXPECT_EQ(Level()->TakeHooks(), "press click:ball release");
+    EXPECT_EQ(Level()->TakeHooks(), "");
     EXPECT_FALSE(Panels().CheckPanelShow("TipsPanel"));
+    engine->Tap(ball);
+    EXPECT_EQ(Level()->TakeHooks(), "press click:ball release");
 }
 
 }  // namespace
