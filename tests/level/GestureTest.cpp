@@ -123,7 +123,8 @@ TEST_F(Gestures, AShakeIsASteepRiseAndATiltAChangeOfSide) {
 TEST_F(Gestures, TheFingerThatClosesAPopUpDoesNotReachTheLevel) {
     Tap("skipBtn");
     Level()->TakeHooks();
-    engine->Tap(ball);
+    // Below the pop-up's card, on the shade that it lays over the level.
+    engine->Tap(bare + Vec2{0, -400});
     Tap("SkipPanel/close");
     EXPECT_EQ(Level()->TakeHooks(), "");
     engine->Tap(ball);
