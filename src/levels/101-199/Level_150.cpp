@@ -32,7 +32,8 @@ class Level_150 : public Puzzle {
         f("hookCell", hookCell)("hookAn", hookAn)("bugCell", bugCell)("fishTran", fishTran);
         f("catImg", catImg)("sprites", sprites)("speedLimit", speedLimit)("timeCold", timeCold);
         f("cellTran", cellTran);
-        f.State("hold", hold)("canWin", canWin);
+        f.State("hold", hold);
+        f.State("canWin", canWin);
     }
     void Start() override { RequireIndexNames(cellTran, "cellTran"); }
     void Init() override {

@@ -47,7 +47,9 @@ class Level_152 : public Puzzle {
         f("breakImgs", breakImgs)("sprites", sprites);
         f("limitNum", limitNum)("exitLimitNum", exitLimitNum)("breakratio", breakratio);
         f("manTimeCold", manTimeCold)("policeDelay", policeDelay)("policeSpeed", policeSpeed);
-        f.State("canWin", canWin)("policeShow", policeShow)("exitIndex", exitIndex);
+        f.State("canWin", canWin);
+        f.State("policeShow", policeShow);
+        f.State("exitIndex", exitIndex);
     }
     void Start() override {
         pressBtn->onClick.Connect(this, [this] { PressBtnClick(); });
