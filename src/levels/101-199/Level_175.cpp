@@ -113,16 +113,16 @@ class Level_175 : public Puzzle {
         item->SetActive(false);
         if (fallState > kEmpty) {
             fallState = kBoth;
-            Show(3, 4);
+            ShowLoad(3, 4);
         } else if (name == 1) {
             fallState = kSecond;
-            Show(1, 2);
+            ShowLoad(1, 2);
         } else if (name == 0) {
             fallState = kFirst;
-            Show(0, 0);
+            ShowLoad(0, 0);
         }
     }
-    void Show(int inBarrel, int spilt) {
+    void ShowLoad(int inBarrel, int spilt) {
         barImg->SetSprite(sprites.at(inBarrel));
         barImg->SetNativeSize();
         fallImg->SetSprite(sprites.at(spilt));

@@ -37,7 +37,7 @@ class Level_177 : public Puzzle {
         result += ParseNumber(cell->Name()).value_or(kNotANumber);
         if (index++ == 0) return;
         mask = true;
-        result == 0 ? Solve(cell) : FailAndRestart(cell);
+        result == 0 ? Solve() : FailAndRestart();
     }
 };
 TRICKLET_COMPONENT(Level_177);

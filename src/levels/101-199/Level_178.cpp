@@ -19,9 +19,9 @@ class Level_178 : public Puzzle {
     std::vector<Vec2> cellPos;
     Vec2 carOri;
     RoutineHandle walk_;
-    /// Stops the walk.
-    static inline bool pause =
-        false;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): one walk at a time
+    /// Stops the walk. Shared by every level object, as only one walks at a time.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
+    static inline bool pause = false;
 
     void Bind(Fields& f) override {
         f("resultCell", resultCell)("resultMan", resultMan)("anchorEnd", anchorEnd)("manTran", manTran);
@@ -48,7 +48,7 @@ class Level_178 : public Puzzle {
         if (!target) return;
         if (target == resultCell && PieceUnder(resultCell) == resultMan) {
             mask = win = pause = true;
-            Glide(resultCell, manMonthAn->Position(), kGlideSeconds, {this, [this] { Solve(resultMan); }});
+            Glide(resultCell, manMonthAn->Position(), kGlideSeconds, {this, [this] { Solve(); }});
         } else if (target != resultMan) {
             if (const std::optional<int> n = IndexFromName(target, cellPos.size()))
                 Glide(target, cellPos[*n], kGlideSeconds);
