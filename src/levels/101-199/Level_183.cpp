@@ -23,9 +23,8 @@ class Level_183 : public Puzzle {
     /// Each has a flag "Idle".
     Ref<Animator> thiefAni, poiceAni;
 
-    /// Stops the run. Shared by every copy of the level, as the run that it stops may outlive one.
-    static inline bool pause = false;
-    bool canWin = false, recorded_ = false;
+    /// Stops the run.
+    bool pause = false, canWin = false, recorded_ = false;
     State state = kNothing;
     Vec2 carOri, tPOff;
     RoutineHandle run_;

@@ -42,13 +42,13 @@ class Level_185 : public Puzzle {
         PutHome(cowCell);
         Deactivate({qFace, cryFace});
         norFace->GetNode().SetActive(true);
-        Show(oxImg, 0);
-        Show(norFace, 2);
+        ShowSprite(oxImg, 0);
+        ShowSprite(norFace, 2);
         cowAni->SetBool("Idle", false);
         cowCell->GetNode().SetActive(false);
         barrelCell->GetNode().SetHittable(true);
     }
-    void Show(const Ref<Image>& image, std::size_t sprite) {
+    void ShowSprite(const Ref<Image>& image, std::size_t sprite) {
         if (sprite >= sprites.size()) return;
         image->SetSprite(sprites[sprite]);
         if (image != oxImg) image->SetNativeSize();
@@ -86,9 +86,9 @@ class Level_185 : public Puzzle {
     /// One more watering of the ox; the third brings the cow.
     void Drink() {
         ++state;
-        Show(oxImg, 1);
+        ShowSprite(oxImg, 1);
         if (state < kWateringsForTheCow) {
-            Show(norFace, state + 2);
+            ShowSprite(norFace, state + 2);
         } else if (state == kWateringsForTheCow) {
             norFace->GetNode().SetActive(false);
             cryFace->GetNode().SetActive(true);
@@ -105,7 +105,7 @@ class Level_185 : public Puzzle {
         Fail(barrelCell);
         SendHome(barrelCell, 0.5f, {this, [this, home = std::move(home)] {
                                         barrelCell->GetNode().SetHittable(true);
-                                        Show(oxImg, 0);
+                                        ShowSprite(oxImg, 0);
                                         if (home) home();
                                     }});
     }
