@@ -112,5 +112,32 @@ TEST_F(PuzzleLevels, ASequenceQuestionWithoutABarKeepsItsWordsAndTheList) {
     EXPECT_THAT(engine->TakeErrors(), testing::IsEmpty());
 }
 
+TEST_F(PuzzleLevels, TheLadybirdsDotIsTheFullStopOfTheTitleForANumberOfAnyLength) {
+    const std::vector<std::pair<int, const char*>> places = {{7, "dot1"}, {42, "dot2"}, {187, "dot3"}};
+    for (const auto& [place, dot] : places) {
+        SCOPED_TRACE(place);
+        Restart();
+        std::vector<std::string> order(place - 1, "2");
+        order.emplace_back("187");
+        Boot();
+        Step(2);
+        Levels().UpdateLevelList({.norSort = std::move(order)});
+        Levels().ShowLevel(place);
+        Wait(1);
+        // So far into the game, a theme's welcome may come first.
+        Panels().HidePanel("ThemeGuidePanel");
+        Wait(1);
+        const Ref<Node> ring = Scene::I().Canvas().Find(std::string("PlayPanel/") + dot);
+        ASSERT_TRUE(ring);
+        EXPECT_LT(Distance(Piece("fullStop")->Position(), ring->Position()), 1);
+        EXPECT_FALSE(ring->IsActiveSelf());
+        engine->Tap(ring->Position());
+        Wait(0.5f);
+        EXPECT_TRUE(ring->IsActiveSelf());
+        Wait(2);
+        EXPECT_TRUE(Levels().IsLevelWon());
+    }
+}
+
 }  // namespace
 }  // namespace tricklet

@@ -11,7 +11,8 @@ std::optional<std::size_t> IndexInName(const Node& node, std::size_t count) {
     const std::string_view name = node.Name();
     std::size_t index = 0;
     const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
-    if (name.empty() || error != std::errc() || end != name.data() + name.size() || index >= count) return {};
+    if (name.empty() || name.find_first_not_of("0123456789") != std::string_view::npos) return {};
+    if (error != std::errc() || end != name.data() + name.size() || index >= count) return {};
     return index;
 }
 

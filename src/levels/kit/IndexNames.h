@@ -12,10 +12,19 @@ namespace tricklet {
 // the name to find what belongs to the piece. A wrong name is a fault of the template: it is logged, which
 // `check` reports, and the piece is then treated as no piece of the list.
 
-/// The index that the node's name gives, in decimal digits, when it is below `count`.
+/// The index that the node's name gives, in decimal digits alone, when it is below `count`.
 std::optional<std::size_t> IndexInName(const Node& node, std::size_t count);
+/// The same for a piece, which may be gone.
+template <class T>
+std::optional<std::size_t> IndexInName(const Ref<T>& piece, std::size_t count) {
+    return piece ? IndexInName(piece->GetNode(), count) : std::nullopt;
+}
+inline std::optional<std::size_t> IndexInName(const Ref<Node>& node, std::size_t count) {
+    return node ? IndexInName(*node, count) : std::nullopt;
+}
 
-/// Logs an error for each node whose name is not its own index in the list. For a level's `Start`.
+/// Logs an error for each node whose name is not its own index in the list. For a level's `Start` or first
+/// `Init`.
 void RequireIndexNames(const Nodes& list, std::string_view listName);
 
 }  // namespace tricklet
