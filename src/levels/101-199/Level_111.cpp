@@ -3,8 +3,8 @@
 
 namespace tricklet {
 
-/// A car drives towards a bridge that cannot carry it. Tap the car to stop it before it passes `anchorCenter`,
-/// then tap its passenger, who gets out and walks across; he wins on passing `anchorRight`.
+/// A car drives towards a bridge that cannot carry it. Tap the car to stop it before it passes
+/// `anchorCenter`, then tap its passenger, who gets out and walks across; he wins on passing `anchorRight`.
 /// Cues "out" when he gets out.
 class Level_111 : public Puzzle {
     enum Picture { kBridge, kBrokenBridge, kCarWithPassenger, kEmptyCar };
@@ -45,8 +45,8 @@ class Level_111 : public Puzzle {
         resultMan->GetNode().SetHittable(false);
         resultCar->SetPosition(carOri);
         drive_.Stop();
-        drive_ = StartRoutine(
-            DriveAlong(resultCar, carOri, anchorRight->Position(), kDriveSeconds, [this] { return !carPause; }));
+        drive_ = StartRoutine(DriveAlong(resultCar, carOri, anchorRight->Position(), kDriveSeconds,
+                                         [this] { return !carPause; }));
     }
     void OnUpdate() override {
         Puzzle::OnUpdate();
