@@ -26,7 +26,8 @@ class Level_110 : public Puzzle {
         const Ref<OperateCell> under = PieceUnder(target);
         if (target == result1 && under == resultL) return Place(anchorL);
         if (target == result_ && under == resultR) return Place(anchorR);
-        if (NamedPlace(target, cellTrans.size())) SendHome(target, kGlideSeconds);
+        // The slots and the rest of the scenery stay where they are.
+        if (target->CanMove && NamedPlace(target, cellTrans.size())) SendHome(target, kGlideSeconds);
     }
 
     void Place(Ref<Node> anchor) {
