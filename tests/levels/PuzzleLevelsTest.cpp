@@ -112,31 +112,5 @@ TEST_F(PuzzleLevels, ASequenceQuestionWithoutABarKeepsItsWordsAndTheList) {
     EXPECT_THAT(engine->TakeErrors(), testing::IsEmpty());
 }
 
-TEST_F(PuzzleLevels, APieceNamedAfterNoPlaceIsReportedAndLeftAlone) {
-    struct Case {
-        std::string level, name, renamed;
-        bool dragged;
-    };
-    for (const Case& c : {Case{"110", "2", "chick", true}, Case{"136", "5", "yellow", false},
-                          Case{"137", "1", "plant", true}, Case{"136_pop", "2", "7", true}}) {
-        SCOPED_TRACE(c.level);
-        Restart();
-        const std::string address = fmt::format("Assets/LevelRes/Normal/{0}/{0}.prefab", c.level);
-        std::string prefab = Content::Read(address);
-        for (std::size_t at; (at = prefab.find('"' + c.name + '"')) != std::string::npos;)
-            prefab.replace(at, c.name.size() + 2, '"' + c.renamed + '"');
-        engine->AddContent(address, prefab);
-        Play({c.level, "11"});
-        EXPECT_THAT(engine->TakeErrors(), testing::Contains(testing::HasSubstr('"' + c.renamed + '"')));
-
-        const Vec2 from = Piece(c.renamed)->Position(), to = from + Vec2{0, 150};
-        engine->Drag(from, c.dragged ? to : from, c.dragged ? 10 : 0);
-        Wait(1);
-        EXPECT_THAT(engine->TakeErrors(), testing::Contains(testing::HasSubstr('"' + c.renamed + '"')));
-        EXPECT_EQ(Piece(c.renamed)->Position(), c.dragged ? to : from);
-        EXPECT_EQ(Levels().CurrentLevelName(), c.level);
-    }
-}
-
 }  // namespace
 }  // namespace tricklet

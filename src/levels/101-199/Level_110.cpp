@@ -1,4 +1,4 @@
-#include "levels/kit/NamedPlaces.h"
+#include "levels/kit/IndexNames.h"
 #include "levels/kit/Puzzle.h"
 
 namespace tricklet {
@@ -16,7 +16,7 @@ class Level_110 : public Puzzle {
         f("result1", result1)("result_", result_)("resultL", resultL)("resultR", resultR);
         f("anchorL", anchorL)("anchorR", anchorR)("cellTrans", cellTrans);
     }
-    void Start() override { CheckNamedPlaces(cellTrans, "cellTrans"); }
+    void Start() override { RequireIndexNames(cellTrans, "cellTrans"); }
     void Init() override {
         Puzzle::Init();
         PutHome(cellTrans);
@@ -26,8 +26,9 @@ class Level_110 : public Puzzle {
         const Ref<OperateCell> under = PieceUnder(target);
         if (target == result1 && under == resultL) return Place(anchorL);
         if (target == result_ && under == resultR) return Place(anchorR);
-        // The slots and the rest of the scenery stay where they are.
-        if (target->CanMove && NamedPlace(target, cellTrans.size())) SendHome(target, kGlideSeconds);
+        // The slots stay where they are. A piece goes to its own place, which its name gives when it is
+        // right.
+        if (target->CanMove) SendHome(target, kGlideSeconds);
     }
 
     void Place(Ref<Node> anchor) {

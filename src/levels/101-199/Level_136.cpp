@@ -1,5 +1,5 @@
 #include "app/text/LanguageManager.h"
-#include "levels/kit/NamedPlaces.h"
+#include "levels/kit/IndexNames.h"
 #include "levels/kit/Puzzle.h"
 
 namespace tricklet {
@@ -21,7 +21,7 @@ class Level_136 : public Puzzle {
         f.State("flags", flags);
     }
     void Start() override {
-        CheckNamedPlaces(cellTrans, "cellTrans");
+        RequireIndexNames(cellTrans, "cellTrans");
         LanguageManager::ChangeFont(okText);
         okText->SetFontSize(kLabelSize);
         okText->SetText(LanguageManager::LanArabicFixer(GameText("level_ok")));
@@ -34,7 +34,7 @@ class Level_136 : public Puzzle {
     void OnClick(Ref<OperateCell> cell) override {
         if (!cell) return;
         if (cell != OKBtn) {
-            if (const auto i = NamedPlace(cell, flags.size())) flags[*i] = 1 - flags[*i];
+            if (const auto i = IndexInName(cell->GetNode(), flags.size())) flags[*i] = 1 - flags[*i];
             return UpdateImg();
         }
         if (IsRight()) {

@@ -1,5 +1,5 @@
 #include "app/services/SDKManager.h"
-#include "levels/kit/NamedPlaces.h"
+#include "levels/kit/IndexNames.h"
 #include "levels/kit/Puzzle.h"
 
 namespace tricklet {
@@ -24,7 +24,7 @@ class Level_136_pop : public Puzzle {
         f.State("tempShake", tempShake);
     }
     void Start() override {
-        CheckNamedPlaces(cellTrans, "cellTrans");
+        RequireIndexNames(cellTrans, "cellTrans");
         SDKManager::RegisterLevelToolsEvent({this, &Level_136_pop::ListernNative});
     }
     void Init() override {
@@ -37,12 +37,11 @@ class Level_136_pop : public Puzzle {
         if (win || mask || !target) return;
         if (PieceUnder(target) == manResult) ActivateOnly(manObjs, kGiven);
         // A piece that is no number stays where it was let go.
-        if (!ParseNumber(target->Name())) return;
+        const std::optional<int> number = ParseNumber(target->Name());
+        if (!number) return;
+        index = *number;
         Fail(target);
-        if (const auto place = NamedPlace(target, cellTrans.size())) {
-            index = static_cast<int>(*place);
-            SendHome(target, kReturnSeconds);
-        }
+        SendHome(target, kReturnSeconds);
     }
 
     void ListernNative(const std::string& text) {

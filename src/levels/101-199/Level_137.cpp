@@ -1,4 +1,4 @@
-#include "levels/kit/NamedPlaces.h"
+#include "levels/kit/IndexNames.h"
 #include "levels/kit/Puzzle.h"
 
 namespace tricklet {
@@ -21,7 +21,7 @@ class Level_137 : public Puzzle {
         f("result", result)("manImg", manImg)("doorImg", doorImg)("sprites", sprites)("mumObj", mumObj);
         f("cellTrans", cellTrans)("veLimit", veLimit);
     }
-    void Start() override { CheckNamedPlaces(cellTrans, "cellTrans"); }
+    void Start() override { RequireIndexNames(cellTrans, "cellTrans"); }
     void Init() override {
         Puzzle::Init();
         PutHome(cellTrans);
@@ -40,7 +40,7 @@ class Level_137 : public Puzzle {
     void OnRelease() override {
         if (!target || target == result) return;
         Fail(content);
-        if (NamedPlace(target, cellTrans.size())) SendHome(target, kReturnSeconds);
+        SendHome(target, kReturnSeconds);
     }
 };
 TRICKLET_COMPONENT(Level_137);
