@@ -83,7 +83,39 @@ INSTANTIATE_TEST_SUITE_P(, MisnamedPieces,
                                                   {{R"("0", "1", "2")", R"("0", "1", "-2")"},
                                                    {R"({"name": "2", "at")", R"({"name": "-2", "at")"}},
                                                   "-2",
-                                                  "ken"}));
+                                                  "ken"},
+                                         Misnamed{"110",
+                                                  {{R"("0", "1", "2")", R"("0", "1", "chick")"},
+                                                   {R"({"name": "2", "at")", R"({"name": "chick", "at")"}},
+                                                  "chick",
+                                                  "frog"},
+                                         Misnamed{"136_pop",
+                                                  {{R"("0", "1", "2")", R"("0", "1", "7")"},
+                                                   {R"({"name": "2", "at")", R"({"name": "7", "at")"}},
+                                                  "7",
+                                                  "grandma"},
+                                         Misnamed{"137",
+                                                  {{R"("0", "1"])", R"("0", "plant"])"},
+                                                   {R"({"name": "1", "at")", R"({"name": "plant", "at")"}},
+                                                  "plant",
+                                                  "door"}));
+
+TEST_F(LevelContentFaults, ACellNamedByNoIndexIsReportedAndNeverSelected) {
+    PlaySpoilt("136", {{R"("0", "1", "2", "3", "4", "5")", R"("0", "1", "2", "3", "4", "yellow")"},
+                       {R"({"name": "5", "at")", R"({"name": "yellow", "at")"}});
+    const std::vector<std::string> errors = engine->TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("\"yellow\""));
+
+    Tap("yellow");
+    Tap("0");
+    Tap("1");
+    Tap("ok");
+    Wait(2);
+    const Ref<Kestrel::UIPanelBase> won = Panels().Find("WinPanel");
+    EXPECT_TRUE(won && won->IsShown());
+    EXPECT_THAT(engine->TakeErrors(), IsEmpty());
+}
 
 TEST_F(LevelContentFaults, ATargetNamedByNoIndexIsReportedAndCountsForNothing) {
     PlaySpoilt("160", {{R"({"name": "1", "id": "snail2")", R"({"name": "12", "id": "snail2")"}});
