@@ -30,8 +30,8 @@ TEST_F(Booting, TheBarClimbsThroughTheStepsAndTheGameOpensInALevel) {
         const auto panel = Panels().Find("LoadingPanel");
         if (panel) shown.push_back(panel->GetNode().Find("percent")->Get<Text>()->GetText());
     }
-    // The last step hands the figure over to the loading of the sounds.
-    const std::array<std::string, 3> steps{"36%", "54%", "72%"};
+    // The last step hands the figure over to the loading of the sounds, which counts from 0 again.
+    const std::array<std::string, 4> steps{"36%", "54%", "72%", "90%"};
     EXPECT_FALSE(std::ranges::search(shown, steps).empty()) << testing::PrintToString(shown);
     EXPECT_TRUE(Panels().CheckPanelShow("PlayPanel"));
     EXPECT_THAT(speaker.played, ElementsAre("bgm_normal"));
@@ -106,14 +106,14 @@ TEST_F(Booting, OnlyErrorsReachTheNativeSide) {
     engine->TakeErrors();
 }
 
-TEST_F(Booting, ALaterLoadingScreenShowsOnlyWhenTheLoadDragsOn) {
+TEST_F(Booting, ALaterLoadingScreenShowsAtOnceFromNothing) {
     Boot();
+    UIManager::I().SetLoadingProcess(0.5f);
     UIManager::I().ShowLoading();
-    const Ref<Node> picture = Panels().Find("LoadingPanel")->GetNode().Find("picture");
-    Wait(0.4f);
-    EXPECT_EQ(picture->Opacity(), 0);
-    Wait(1);
-    EXPECT_EQ(picture->Opacity(), 1);
+    Step();
+    Node& panel = Panels().Find("LoadingPanel")->GetNode();
+    EXPECT_EQ(panel.Find("picture")->Opacity(), 1);
+    EXPECT_EQ(panel.Find("percent")->Get<Text>()->GetText(), "0%");
 }
 
 TEST_F(Booting, EndingTheLoadingScreenSparesTheNextOneAndIsHarmlessTwice) {

@@ -123,19 +123,22 @@ TEST_F(Gestures, AShakeIsASteepRiseAndATiltAChangeOfSide) {
 TEST_F(Gestures, TheFingerThatClosesAPopUpDoesNotReachTheLevel) {
     Tap("skipBtn");
     Level()->TakeHooks();
-    engine->Tap(ball);
+    // Below the pop-up's card, on the shade that it lays over the level.
+    engine->Tap(bare + Vec2{0, -400});
     Tap("SkipPanel/close");
     EXPECT_EQ(Level()->TakeHooks(), "");
     engine->Tap(ball);
     EXPECT_EQ(Level()->TakeHooks(), "press click:ball release");
 }
 
-TEST_F(Gestures, AToastCostsTheLevelNoTap) {
+TEST_F(Gestures, AToastHoldsTheLevelUntilATapDismissesIt) {
     Panels().ShowPanel("TipsPanel", {"Hello"});
     Step();
     engine->Tap(ball);
-    EXPECT_EQ(Level()->TakeHooks(), "press click:ball release");
+    EXPECT_EQ(Level()->TakeHooks(), "");
     EXPECT_FALSE(Panels().CheckPanelShow("TipsPanel"));
+    engine->Tap(ball);
+    EXPECT_EQ(Level()->TakeHooks(), "press click:ball release");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "app/MainSubType.h"
 #include "app/progress/ProfitManager.h"
 #include "app/progress/UserDataManager.h"
+#include "engine/draw/Text.h"
 #include "support/TestGame.h"
 #include "themes/ThemeManager.h"
 #include "themes/modules/ExThemeSceneManager.h"
@@ -136,6 +137,11 @@ TEST_F(Themes, AGuideShowsProgressOnlyTowardsALimit) {
         Wait(1);
         const Ref<Node> gauge = Panels().Find("ThemeGuidePanel")->GetNode().Find("gauge");
         EXPECT_EQ(gauge->IsActive(), each.gauge);
+        // The condition is in dark ink, and its level stands out in amber.
+        if (each.gauge) {
+            EXPECT_THAT(gauge->Find("condition")->Get<Text>()->GetText(),
+                        testing::MatchesRegex("<color=#323232>.*<color=#FFA700>No.4<color=#323232>.*"));
+        }
         Panels().HidePanel("ThemeGuidePanel");
         Wait(1);
     }

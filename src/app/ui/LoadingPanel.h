@@ -5,8 +5,7 @@
 
 namespace tricklet {
 
-/// Covers start-up, and keeps fingers off the screen during later loads. Those are mostly over in a
-/// blink, so it stays invisible unless one drags on.
+/// Covers start-up and every later load, from 0 % up.
 class LoadingPanel : public Kestrel::UIPanelBase {
 public:
     /// From 0 to 1.
@@ -18,15 +17,13 @@ public:
 
 protected:
     void UpdatePanel() override;
-    void EnterAnimation() override;
 
 private:
     Ref<Text> processText;
     Ref<Node> topBgRect, botBgRect, bar;
-    /// Everything that can be seen.
-    Ref<Node> picture;
 
-    float curProcess_ = 0, furthest_ = 0;
+    /// The furthest that this showing has come.
+    float curProcess_ = 0;
 };
 
 }  // namespace tricklet

@@ -35,12 +35,13 @@ void Festival_Help::Build(float maxHeight, const LevelInfo& info, int paidSteps,
         }
     }
 
-    if (paidSteps <= 0) AddRow(guideObj_, GameText("tip_empty"));
-
     const bool more = paidSteps < steps;
     showNextBtn->SetActive(more && canNext);
     getKeyBtn->SetActive(more && !canNext);
-    if (getKeyBtn->IsActiveSelf()) getTipBtn_->InitStyle();
+    if (getKeyBtn->IsActiveSelf()) {
+        getTipBtn_->InitStyle();
+        spaceObj_.Instantiate(rows_);
+    }
     reportBtn->SetActive(paidSteps > 0);
 
     Layouts::Rebuild(scrollRect_->Content());

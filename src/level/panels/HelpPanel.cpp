@@ -78,8 +78,9 @@ void HelpPanel::UpdatePanel() {
 }
 
 void HelpPanel::SingleTipShow(const LevelInfo& info, bool paid) {
-    guideText_->SetText(paid ? info.guide : GameText("tip_empty"));
-    guideText_->SetActive(!guideText_->GetText().empty());
+    // Until it is paid for, the page holds only the video button.
+    guideText_->SetText(paid ? info.guide : "");
+    guideText_->SetActive(paid && !info.guide.empty());
     getKeyBtn_->SetActive(!paid);
     reportBtn_->SetActive(paid);
     if (!paid) return getTipBtn->InitStyle();

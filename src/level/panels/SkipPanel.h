@@ -21,8 +21,11 @@ protected:
 private:
     void SkipBtnClick();
     void KeyBtnClick();
+    void ShopBtnClick();
 
-    Ref<Button> skipBtn_, getKeyBtn_;
+    Ref<Button> skipBtn_, getKeyBtn_, shopBtn_;
+    /// On the shop button while a daily reward waits.
+    Ref<Node> redMark_;
 };
 
 }  // namespace tricklet

@@ -32,9 +32,8 @@ void TipsPanel::InitLayout() {
 void TipsPanel::Show(const Kestrel::Args& para) {
     const auto text = para.Find<std::string>(0);
     const TipMessage message = text ? TipMessage{TipType::Message, *text, 0, {}} : para.Get<TipMessage>(0);
+    // Like every panel, a toast pauses the level until it is gone: the tap that dismisses it is no move.
     UIPanelBase::Show(para);
-    // Showing any panel pauses the level, but a toast covers nothing.
-    NotifyPlayPanel(PlayNotice::Pause);
     if (message.tipType == TipType::UpdateKey) {
         ShowBadge(message);
     } else {

@@ -1,4 +1,4 @@
-#include "levels/kit/NamedPieces.h"
+#include "levels/kit/IndexNames.h"
 #include "levels/kit/Puzzle.h"
 
 namespace tricklet {
@@ -16,7 +16,7 @@ class Level_121 : public Puzzle {
     }
     void Start() override {
         InitLimitCells({result1Cell});
-        for (const Ref<Node>& piece : cellTrans) IndexInName(*piece, std::ssize(cellTrans));
+        RequireIndexNames(cellTrans, "cellTrans");
     }
     void Init() override {
         Puzzle::Init();
@@ -30,8 +30,12 @@ class Level_121 : public Puzzle {
             return;
         }
         Fail();
-        const Ref<Node> home = cellTrans.at(IndexInName(target->GetNode(), std::ssize(cellTrans)));
-        Glide(target, HomeOf(home), 0.3f);
+        // A misnamed piece, which `Start` has reported, goes to its own place.
+        if (const std::optional<std::size_t> named = IndexInName(target->GetNode(), cellTrans.size())) {
+            Glide(target, HomeOf(cellTrans[*named]), 0.3f);
+        } else {
+            SendHome(target, 0.3f);
+        }
     }
 };
 TRICKLET_COMPONENT(Level_121);

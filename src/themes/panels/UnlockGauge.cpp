@@ -18,7 +18,7 @@ std::string LimitText(const ThemeConfig& theme, float iconSize) {
     const std::string limit =
         theme.OpensByVideos() ? fmt::format("\u200E<quad size={:.0f} />\u2060x{}", iconSize, theme.limitValue)
                               : fmt::format("No.{}", theme.limitValue);
-    return fmt::format("<color=#E8590C>{}</color>", limit);
+    return fmt::format("<color=#FFA700>{}<color=#323232>", limit);
 }
 
 }  // namespace
@@ -33,8 +33,8 @@ void UnlockGauge::Bind(Fields& f) {
 void UnlockGauge::ShowCondition(const ThemeConfig* theme, std::string format) {
     if (!theme) return SetActive(false);
     std::erase(format, '|');
-    Show(theme,
-         HostSDK::HostSDKTextUtils::Format(format, std::array{LimitText(*theme, guideText->FontSize())}));
+    Show(theme, "<color=#323232>" + HostSDK::HostSDKTextUtils::Format(
+                                        format, std::array{LimitText(*theme, guideText->FontSize())}));
 }
 
 void UnlockGauge::Show(const ThemeConfig* theme, std::string words) {

@@ -119,8 +119,9 @@ private:
     }
 
     void PlayScene(int find) {
+        // The reindeer comes on stage only when it is the find, and then goes with Santa's costumes.
         Deactivate({dialogImg_, fogAni_});
-        ShowReindeer(find == kSleigh);
+        ShowReindeer(false);
         Dress(ActOf(find).costume)->PlayLoop(ActOf(find).waiting);
 
         ActivateOnly(thingsOriTrans_, find);

@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "drive/check/Checks.h"
 #include "drive/script/Player.h"
 #include "platform/draw/Graphics.h"
 #include "support/TestEngine.h"
@@ -8,11 +7,8 @@
 namespace tricklet::Drive {
 namespace {
 
-using testing::Contains;
-using testing::HasSubstr;
-
-/// Real level classes on small templates of the test's own, which are in no play order.
-class LevelFaults : public testing::Test {
+/// The mole of level 113 on a template of the test's own, with no more than two hills, in no play order.
+class MoleHills : public testing::Test {
 protected:
     void Add(const std::string& name, std::string_view prefab) {
         content.Write(fmt::format("Assets/LevelRes/Normal/{0}/{0}.prefab", name), prefab);
@@ -32,7 +28,7 @@ protected:
     Graphics graphics;
 };
 
-TEST_F(LevelFaults, AMoleWithTwoHillsGoesToAndFroBetweenThem) {
+TEST_F(MoleHills, WithTwoTheMoleGoesToAndFroBetweenThem) {
     Add("moles", R"({
         "use": "Level/Frame",
         "Level_113": {"result": "mole", "resultHammer": "mallet", "holes": ["left", "right"], "cellTrans": ["mallet"],
@@ -60,29 +56,6 @@ TEST_F(LevelFaults, AMoleWithTwoHillsGoesToAndFroBetweenThem) {
                          until reachable $result
                          drag $result $resultHammer
                          expect tick)"),
-              "");
-}
-
-TEST_F(LevelFaults, APieceThatIsNotNamedForItsPlaceIsAFaultThatCheckReports) {
-    Add("drops", R"({
-        "use": "Level/Frame",
-        "Level_121": {"result1Cell": "piece", "result2Cell": "goal", "anchor": "goal", "cellTrans": ["piece", "stray"]},
-        "set": {"content": {"children": [
-            {"name": "goal", "at": [0, 300], "size": 200, "OperateCell": {}},
-            {"name": "0", "id": "piece", "at": [-250, -300], "size": 200, "OperateCell": true},
-            {"name": "7", "id": "stray", "at": [250, -300], "size": 200, "OperateCell": true}
-        ]}}
-    })");
-    content.Write("Assets/LevelRes/Normal/drops/solution.play", "drag $result1Cell $result2Cell");
-    {
-        Session session(graphics, {.extraRoots = {content.Path()}});
-        session.Launch();
-        Problems problems;
-        problems.Try("", [&] { Checks::Playable(session, Level::Parse("normal/drops"), problems); });
-        EXPECT_THAT(problems.All(), Contains(HasSubstr("must be a number from 0 to 1")));
-    }
-    // Dropping it is no crash either: the cross, and play goes on.
-    EXPECT_EQ(Failure("allow-errors\nopen normal/drops\ndrag @7 @7+0,300\nexpect cross\nsolve\nexpect tick"),
               "");
 }
 

@@ -1,0 +1,25 @@
+#include "levels/kit/IndexNames.h"
+
+#include <charconv>
+
+#include "engine/Log.h"
+#include "engine/Node.h"
+
+namespace tricklet {
+
+std::optional<std::size_t> IndexInName(const Node& node, std::size_t count) {
+    const std::string_view name = node.Name();
+    std::size_t index = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), index);
+    if (name.empty() || error != std::errc() || end != name.data() + name.size() || index >= count) return {};
+    return index;
+}
+
+void RequireIndexNames(const Nodes& list, std::string_view listName) {
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        if (IndexInName(*list[i], list.size()) != i)
+            Log::Error("\"{}\" is entry {} of {}, and must be named \"{}\"", list[i]->Name(), i, listName, i);
+    }
+}
+
+}  // namespace tricklet
