@@ -73,9 +73,9 @@ class Level_175 : public Puzzle {
         if (!target || win) return;
         const Ref<OperateCell> under = PieceUnder(target);
         // The first two pieces are what the barrel can hold.
-        const std::optional<std::size_t> name = IndexInName(target->GetNode(), 2);
-        if (name && under == barrelCell) {
-            Load(target, static_cast<int>(*name));
+        const std::optional<std::size_t> cargo = IndexInName(target->GetNode(), 2);
+        if (cargo && under == barrelCell) {
+            Load(target, static_cast<int>(*cargo));
         } else if (target == barrelCell && under == vatCell) {
             barrelCell->GetNode().SetHittable(false);
             barrelCell->GetNode().SetSiblingIndex(vatCell->GetNode().SiblingIndex());
@@ -93,7 +93,7 @@ class Level_175 : public Puzzle {
                                                                   vatState = kFilling;
                                                               }});
         } else if (target != waterCell) {
-            Stray(target, name);
+            Stray(target);
         }
     }
     void OnUpdate() override {
@@ -129,15 +129,15 @@ class Level_175 : public Puzzle {
         fallImg->SetSprite(sprites.at(spilt));
     }
     /// A drop on nothing that counts. The vat pulled from under the barrel lets it fall.
-    void Stray(Ref<OperateCell> piece, std::optional<int> name) {
+    void Stray(Ref<OperateCell> piece) {
         if (piece == vatCell && UiHitted(barrelCell->Position(), 1) == vatCell) {
             vatState = kIdle;
             SetLevel(0);
             if (state <= kLoaded) Fall();
         }
         Fail(piece);
-        const int home = name && *name >= 0 && *name < std::ssize(oriPos) ? *name : 0;
-        if (!oriPos.empty()) Glide(piece, oriPos[home], kGlideSeconds);
+        if (const std::optional<std::size_t> home = IndexInName(piece->GetNode(), oriPos.size()))
+            Glide(piece, oriPos[*home], kGlideSeconds);
     }
     void Fall() {
         barImg->SetActive(false);
