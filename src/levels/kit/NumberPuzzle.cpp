@@ -21,6 +21,10 @@ void NumberPuzzle::Start() {
 
 void NumberPuzzle::Init() {
     Puzzle::Init();
+    ClearPads();
+}
+
+void NumberPuzzle::ClearPads() {
     if (operateNum) operateNum->ClearNum(initNum);
     if (numInput) numInput->ClearNum();
     if (myInputField) myInputField->Clear();

@@ -26,6 +26,10 @@ protected:
     /// For `OnWrong`: the cross, and an answer that was typed is cleared away; one on the counter stays, to
     /// be put right.
     void FailClearingText() { myInputField ? FailAndRestart() : Fail(); }
+    /// For `OnWrong`: the cross, and once it has gone every pad is cleared, and nothing else.
+    void FailClearingPads() { Fail({}, {this, &NumberPuzzle::ClearPads}); }
+    /// Puts every pad back as it began.
+    void ClearPads();
 
     int WinResult;
     /// What the counter starts at and is cleared to.
