@@ -118,7 +118,7 @@ bool WaitForWindowEvent(std::chrono::steady_clock::time_point until) {
 }
 
 WindowRequests PumpWindowEvents(const Window& window, Phone& phone, bool typing) {
-    WindowRequests requests;
+    WindowRequests requests{.close = Window::IsAskedToClose()};
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
             case SDL_QUIT: requests.close = true; break;
