@@ -49,8 +49,8 @@ def close_window(window):
 class Running:
     """A program whose output can be waited for."""
 
-    def __init__(self, test, *command):
-        environment = {**os.environ, "TRICKLET_TRACE": "1", "SDL_AUDIODRIVER": "dummy"}
+    def __init__(self, test, *command, environment=None):
+        environment = {**os.environ, "TRICKLET_TRACE": "1", "SDL_AUDIODRIVER": "dummy", **(environment or {})}
         self.process = subprocess.Popen(command, stdout=subprocess.PIPE, text=True, env=environment, cwd="/")
         test.addCleanup(self.end, signal.SIGKILL)
         self.lines = queue.Queue()
@@ -212,6 +212,13 @@ class WindowTest(unittest.TestCase):
         game = Running(self, GAME, "--data-dir", self.data / "file" / "below")
         game.expect("frame 1 .*")
         self.assertEqual(game.end(signal.SIGTERM), 0)
+
+    def test_a_locale_name_that_is_not_utf8_is_ignored(self):
+        for name in ["LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"]:
+            with self.subTest(name):
+                game = Running(self, GAME, "--data-dir", self.data, environment={name: os.fsdecode(b"de_\xff.UTF-8")})
+                game.expect("frame 1 .*")
+                self.assertEqual(game.end(signal.SIGTERM), 0)
 
     def test_a_second_signal_ends_a_game_that_is_stuck(self):
         for how in [signal.SIGTERM, signal.SIGINT]:

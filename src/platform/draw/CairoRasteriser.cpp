@@ -2,6 +2,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstdlib>
 
 #include <SDL_image.h>
 #include <jpeglib.h>
@@ -66,6 +67,17 @@ std::uint32_t LongerSide(std::string_view bytes, bool isPng) {
 }
 
 }  // namespace
+
+CairoRasteriser::CairoRasteriser() {
+    // librsvg takes its languages from these as it first draws, and ends the process on a name that is not
+    // UTF-8. Such a name names no language that the game knows either.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || g_utf8_validate(value, -1, nullptr)) continue;
+        Log::Warning("{} is not UTF-8, so it is ignored", name);
+        unsetenv(name);
+    }
+}
 
 Bitmap CairoRasteriser::DrawSvg(std::string_view svg, Vec2 size, int width, int height) {
     GError* error = nullptr;
