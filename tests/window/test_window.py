@@ -213,6 +213,16 @@ class WindowTest(unittest.TestCase):
         game.expect("frame 1 .*")
         self.assertEqual(game.end(signal.SIGTERM), 0)
 
+    def test_a_huge_window_is_kept_to_a_size_that_can_be_drawn(self):
+        probe = Running(self, PROBE, self.data)
+        probe.take_window()
+        xdotool(f"windowsize {probe.window} 32767 32767")
+        probe.expect("frame .*")
+        probe.expect_stillness()
+        size = subprocess.run(["xwininfo", "-id", probe.window], capture_output=True, text=True).stdout
+        self.assertEqual(re.findall(r"(?:Width|Height): (\d+)", size), ["8192", "8192"])
+        self.assertEqual(probe.end(signal.SIGTERM), 0)
+
     def test_a_locale_name_that_is_not_utf8_is_ignored(self):
         for name in ["LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"]:
             with self.subTest(name):

@@ -15,6 +15,9 @@ namespace {
 /// Leaves room for the title bar.
 constexpr float kShareOfDesktop = 0.9f;
 constexpr float kSmallestScale = 0.2f;
+/// Past the largest displays, 7680 x 4320. Software GL copies the whole window at every frame, which at
+/// 16000 a side takes gigabytes and seconds, and past 32000 X can't take the frame at all.
+constexpr int kLargestSide = 8192;
 
 volatile std::sig_atomic_t askedToClose = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
 
@@ -72,12 +75,21 @@ Window::Window() {
         throw error;
     }
     SDL_SetWindowMinimumSize(window_, int(whole.x * kSmallestScale), int(whole.y * kSmallestScale));
+    SDL_SetWindowMaximumSize(window_, kLargestSide, kLargestSide);
 }
 
 Window::~Window() {
     SDL_DestroyWindow(window_);
     SDL_Quit();
     CatchSignals(false);
+}
+
+void Window::KeepWithinLargest() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width > kLargestSide || height > kLargestSide) {
+        SDL_SetWindowSize(window_, std::min(width, kLargestSide), std::min(height, kLargestSide));
+    }
 }
 
 bool Window::IsAskedToClose() { return askedToClose != 0; }

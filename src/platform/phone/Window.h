@@ -24,6 +24,9 @@ public:
     bool IsVisible() const;
     /// In the units of mouse positions, which on a dense display are larger than pixels.
     Vec2 Size() const;
+    /// Shrinks a window that has been made larger than any display, which the desktop could no longer show;
+    /// a window manager keeps to that size by itself.
+    void KeepWithinLargest() const;
     SDL_Window* Handle() const { return window_; }
     /// Whether SIGINT or SIGTERM has come since the window was made.
     static bool IsAskedToClose();
