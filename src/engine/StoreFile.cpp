@@ -158,7 +158,7 @@ int StoreFile::Check(int status) const {
     std::string why;
     switch (status & 0xff) {
         case SQLITE_FULL: why = "the disk is full"; break;
-        case SQLITE_READONLY: why = "the disk or the file is read-only"; break;
+        case SQLITE_READONLY: why = "the disk, the data folder or the file is read-only"; break;
         case SQLITE_BUSY:
         case SQLITE_LOCKED: why = "another program holds the file"; break;
         default: {

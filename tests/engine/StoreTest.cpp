@@ -204,14 +204,24 @@ TEST(Store, AfterAQuietMomentTheFileAloneHoldsEverything) {
 TEST(Store, WhatIsInTheFilesPlaceIsNamed) {
     const TempFolder folder;
     const std::filesystem::path file = folder.Path() / "progress.sqlite";
-    const std::pair<std::function<void()>, std::string> cases[] = {
+    std::vector<std::pair<std::function<void()>, std::string>> cases{
         {[&] { create_directory(file); }, "is a folder"},
         {[&] { mkfifo(file.c_str(), 0644); }, "is not an ordinary file"},
         {[&] { create_symlink(folder.Path() / "gone" / "saves", file); }, "is a link to"},
         {[&] { folder.Write("progress.sqlite", ""); }, "was an empty file, so the game starts afresh"},
     };
+    // Permissions stop everyone but root.
+    if (geteuid() != 0) {
+        cases.emplace_back(
+            [&] {
+                folder.Write("progress.sqlite", "x");
+                chmod(file.c_str(), 0);
+            },
+            "may not be read or written");
+    }
     for (const auto& [make, told] : cases) {
         remove_all(file);
+        SCOPED_TRACE(told);
         make();
         NoticeBoard device;
         TestEngine game({.dataFolder = folder.Path(), .device = &device});

@@ -49,9 +49,10 @@ def close_window(window):
 class Running:
     """A program whose output can be waited for."""
 
-    def __init__(self, test, *command, environment=None):
+    def __init__(self, test, *command, environment=None, cwd="/", stderr=None):
         environment = {**os.environ, "TRICKLET_TRACE": "1", "SDL_AUDIODRIVER": "dummy", **(environment or {})}
-        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, text=True, env=environment, cwd="/")
+        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=stderr, text=True, env=environment,
+                                        cwd=cwd)
         test.addCleanup(self.end, signal.SIGKILL)
         self.lines = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()
@@ -182,6 +183,22 @@ class WindowTest(unittest.TestCase):
             )
             self.assertEqual(run.returncode, 1)
             self.assertRegex(run.stderr, r"\Atricklet: .*no display.*\n\Z")
+
+    def test_where_progress_goes_is_told_and_kept_to_absolute_paths(self):
+        run = subprocess.run([GAME, "--data-dir", ""], capture_output=True, text=True, timeout=PATIENCE)
+        self.assertNotEqual(run.returncode, 0)
+        self.assertEqual(run.stderr.splitlines()[0], "--data-dir: the folder needs a name")
+
+        (self.data / "work").mkdir()
+        home = {"HOME": str(self.data / "home"), "XDG_DATA_HOME": "relative"}
+        game = Running(self, GAME, environment=home, cwd=self.data / "work", stderr=subprocess.PIPE)
+        game.expect("frame 1 .*")
+        self.assertEqual(game.end(signal.SIGTERM), 0)
+        self.assertEqual(game.process.stderr.readline(),
+                         'tricklet: XDG_DATA_HOME is "relative", which is not an absolute path, so it is ignored\n')
+        game.process.stderr.close()
+        self.assertTrue((self.data / "home/.local/share/tricklet/progress.sqlite").is_file())
+        self.assertEqual(list((self.data / "work").iterdir()), [])
 
     def test_a_second_copy_says_in_a_window_that_it_cannot_play(self):
         game = Running(self, GAME, "--data-dir", self.data)
