@@ -1,6 +1,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/text/LanguageManager.h"
+#include "engine/Store.h"
 #include "engine/input/Input.h"
 #include "game/Game.h"
 #include "host/HostMachine.h"
@@ -51,16 +52,34 @@ void Play(const std::filesystem::path& dataFolder) {
 }  // namespace tricklet
 
 int main(int argc, char** argv) {
+    std::string dataFolder;
     try {
         CLI::App app("Tricklet: one-screen puzzles whose obvious answer is wrong.", "tricklet");
         app.set_version_flag("--version", "Tricklet " TRICKLET_VERSION);
-        std::string dataFolder = tricklet::DataFolder::DefaultPath();
+        dataFolder = tricklet::DataFolder::DefaultPath();
         app.add_option("--data-dir", dataFolder, "Where progress is kept")
             ->type_name("DIR")
-            ->capture_default_str();
+            ->capture_default_str()
+            ->check(
+                [](const std::string& folder) { return folder.empty() ? "the folder needs a name" : ""; });
         CLI11_PARSE(app, argc, argv);
+        if (app.count("--data-dir") == 0) {
+            std::string ignored;
+            dataFolder = tricklet::DataFolder::DefaultPath(&ignored);
+            if (!ignored.empty()) fmt::print(stderr, "tricklet: {}\n", ignored);
+        }
         tricklet::Play(dataFolder);
         return EXIT_SUCCESS;
+    } catch (const tricklet::Store::InUse& error) {
+        fmt::print(stderr, "tricklet: {}\n", error.what());
+        // Started from a desktop, the player would see nothing happen at all.
+        const std::string told = fmt::format(
+            "Tricklet is already open, with the progress in {}.\n\nPlay on in that window: a second copy "
+            "would "
+            "undo what the first one saves.",
+            std::filesystem::absolute(dataFolder).string());
+        tricklet::Window::Tell("Tricklet is already open", told);
+        return EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "tricklet: {}\n", error.what());
         return EXIT_FAILURE;

@@ -9,6 +9,10 @@ namespace tricklet {
 namespace {
 
 constexpr int kStepsBetweenRetries = 2 * Time::kStepsPerSecond;
+/// How long the writes must rest before the file takes in its write-ahead log. Then a copy of the file alone,
+/// as a player makes of it for a backup, holds everything; and the moment does not fall in a busy step.
+constexpr int kStepsBeforeFolding = Time::kStepsPerSecond;
+constexpr std::string_view kTold = "Your progress can't be saved: ";
 
 template <class T>
 T ValueOr(const std::optional<Store::Value>& value, T absent) {
@@ -24,6 +28,10 @@ Store::Store() {
     try {
         file_ = std::make_unique<StoreFile>(*path_);
         values_ = file_->ReadAll();
+        if (file_->WasEmpty() && values_.empty()) {
+            Log::Warning("{} was empty; the game starts afresh", path_->string());
+            Device::I().ShowNotice("Your saved progress was an empty file, so the game starts afresh");
+        }
     } catch (const StoreFile::Damaged& damage) {
         file_.reset();
         KeepDamaged(damage);
@@ -47,17 +55,27 @@ void Store::KeepDamaged(const Error& damage) {
     } catch (const std::filesystem::filesystem_error& error) {
         // The damaged file stays where it is, and nothing is written over it.
         path_.reset();
-        CannotSave(Error("{}; it cannot be moved aside: {}", damage.what(), error.what()));
+        CannotSave("your saved progress is damaged, and it can't be moved aside",
+                   fmt::format("{}; it cannot be moved aside: {}", damage.what(), error.what()));
     } catch (const Error& error) {
         CannotSave(error);
     }
 }
 
-void Store::CannotSave(const Error& error) {
+void Store::CannotSave(std::string_view why, std::string_view detail) {
     if (std::exchange(failing_, true)) return;
-    Log::Warning("{}", error.what());
-    Device::I().ShowNotice(
-        "Your progress can't be saved: the disk is full or read-only, or another program holds the file");
+    Log::Warning("{}", detail);
+    Device::I().ShowNotice(fmt::format("{}{}", kTold, why));
+}
+
+void Store::CannotSave(const std::exception& error) {
+    const auto* unusable = dynamic_cast<const StoreFile::Unusable*>(&error);
+    if (dynamic_cast<const InUse*>(&error)) {
+        CannotSave("another copy of the game has it open", error.what());
+    } else {
+        CannotSave(unusable ? std::string_view(unusable->why) : std::string_view("the disk can't be written"),
+                   error.what());
+    }
 }
 
 Store::~Store() = default;
@@ -86,6 +104,14 @@ void Store::Delete(std::string_view key) {
 
 void Store::EndStep() {
     if (!failing_ || Time::Steps() % kStepsBetweenRetries == 0) Commit();
+    if (!unfolded_ || ++*unfolded_ < kStepsBeforeFolding) return;
+    unfolded_.reset();
+    try {
+        if (file_) file_->Checkpoint();
+    } catch (const Error& error) {
+        // The log still holds it all, and the next rest tries again.
+        Log::Warning("{}", error.what());
+    }
 }
 
 void Store::Commit() {
@@ -96,11 +122,15 @@ void Store::Commit() {
             // Retries do not wait for a file that another program holds, or play would stop at each.
             file_->WaitForLocks(!failing_);
             file_->Write(unsaved_, values_);
+            unfolded_ = 0;
         }
         unsaved_.clear();
         failing_ = false;
     } catch (const Error& error) {
         // Play goes on from memory, and the changes wait for the disk to come back.
+        CannotSave(error);
+    } catch (const InUse& error) {
+        // Made only now, the file has been taken by another copy of the game in the meantime.
         CannotSave(error);
     }
 }

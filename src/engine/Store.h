@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -22,6 +23,12 @@ class Store {
 public:
     using Value = std::variant<int, float, std::string>;
     using Values = std::map<std::string, Value, std::less<>>;
+
+    /// Another copy of the game, or the driver, has the file open. Thrown as the store starts, so that a
+    /// second copy never plays on to write over the first one's progress.
+    struct InUse : std::runtime_error {
+        using std::runtime_error::runtime_error;
+    };
 
     static Store& I() { return Shared<Store>(); }
     Store();
@@ -49,8 +56,9 @@ private:
 
     void EndStep();
     void KeepDamaged(const Error& damage);
-    /// Tells the player once, until a write succeeds again.
-    void CannotSave(const Error& error);
+    /// Tells the player once, until a write succeeds again: `why` in their words, and the log `detail`.
+    void CannotSave(std::string_view why, std::string_view detail);
+    void CannotSave(const std::exception& error);
 
     Values values_;
     std::set<std::string> unsaved_;
@@ -58,6 +66,8 @@ private:
     std::optional<std::filesystem::path> path_;
     std::unique_ptr<StoreFile> file_;
     bool failing_ = false;
+    /// Steps since the last write that the file itself does not yet hold; none when it holds them all.
+    std::optional<int> unfolded_;
 };
 
 }  // namespace tricklet

@@ -1,10 +1,19 @@
 #include "engine/StoreFile.h"
 
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace tricklet {
 
 namespace {
+
+namespace fs = std::filesystem;
 
 /// How long a write waits for another program that holds the file, as a second launch of the game
 /// or a backup tool does for a moment. Longer, and the wait would be felt as a frozen game.
@@ -23,14 +32,66 @@ int Bind(sqlite3_stmt* statement, int place, const std::string& value) {
     return sqlite3_bind_text(statement, place, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
 }
 
+/// What a failed call on the file means to the player.
+std::string Why(int error, const fs::path& path) {
+    std::error_code unseen;
+    switch (error) {
+        case EISDIR: return fmt::format("{} is a folder, not a file", path.string());
+        case ENOTDIR:
+            return fmt::format("a file stands where a folder of {} should be", path.parent_path().string());
+        case ENOENT:
+            if (fs::is_symlink(path, unseen)) {
+                return fmt::format("{} is a link to {}, which is not there", path.string(),
+                                   fs::read_symlink(path, unseen).string());
+            }
+            return fmt::format("the folder {} can't be made", path.parent_path().string());
+        case EACCES:
+        case EPERM: return fmt::format("{} may not be read or written", path.string());
+        case EROFS: return "the disk is read-only";
+        case ENOSPC:
+        case EDQUOT: return "the disk is full";
+        default: return fmt::format("{}: {}", path.string(), std::strerror(error));
+    }
+}
+
+/// The folder, made if need be, and a handle on the file in it, made if need be. A pipe or a device in the
+/// file's place is refused before it is opened for good, since reading one can wait for ever.
+int OpenRegularFile(const fs::path& path, bool& wasEmpty) {
+    std::error_code failure;
+    fs::create_directories(path.parent_path(), failure);
+    if (failure && !fs::is_directory(path.parent_path())) {
+        throw StoreFile::Unusable(Why(failure.value(), path), "{} can't be made: {}",
+                                  path.parent_path().string(), failure.message());
+    }
+    const bool existed = fs::exists(path, failure);
+    const int file = open(path.c_str(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC, 0644);
+    if (file < 0) {
+        const int error = errno;
+        throw StoreFile::Unusable(Why(error, path), "{} can't be opened: {}", path.string(),
+                                  std::strerror(error));
+    }
+    struct stat facts {};
+    if (fstat(file, &facts) != 0 || !S_ISREG(facts.st_mode)) {
+        close(file);
+        throw StoreFile::Unusable(fmt::format("{} is not an ordinary file", path.string()),
+                                  "{} is not a regular file", path.string());
+    }
+    wasEmpty = existed && facts.st_size == 0;
+    return file;
+}
+
 }  // namespace
 
 void StoreFile::Closer::operator()(sqlite3* database) const { sqlite3_close(database); }
 void StoreFile::Closer::operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
 
-StoreFile::StoreFile(std::filesystem::path path) : path_(std::move(path)) {
-    std::error_code reportedByOpen;
-    std::filesystem::create_directories(path_.parent_path(), reportedByOpen);
+StoreFile::StoreFile(std::filesystem::path path)
+    : path_(std::move(path)), lock_(OpenRegularFile(path_, wasEmpty_)) {
+    // A file system without locks fails in other ways, and is no reason not to play.
+    if (flock(lock_.Descriptor(), LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+        throw Store::InUse(
+            fmt::format("the game is already running with the data folder {}", path_.parent_path().string()));
+    }
     sqlite3* database = nullptr;
     const int status = sqlite3_open(path_.c_str(), &database);
     database_.reset(database);
@@ -42,9 +103,14 @@ StoreFile::StoreFile(std::filesystem::path path) : path_(std::move(path)) {
     Execute("CREATE TABLE IF NOT EXISTS store (key TEXT PRIMARY KEY, value) WITHOUT ROWID");
 }
 
+StoreFile::Handle::~Handle() {
+    if (descriptor_ >= 0) close(descriptor_);
+}
+
 StoreFile::Unwritable StoreFile::ReadWithoutWriting(const std::filesystem::path& path) {
     std::error_code unseen;
-    if (!std::filesystem::exists(path, unseen) && !unseen) return {.whole = true};
+    if (!fs::exists(path, unseen) && !unseen) return {.whole = true};
+    if (!fs::is_regular_file(path, unseen)) return {};
     // Read-only, the log of the last commits is read too where its index can be; failing that, the
     // file is taken as it stands, without them, which is all of it when it was closed as usual.
     for (const bool immutable : {false, true}) {
@@ -89,7 +155,18 @@ int StoreFile::Check(int status) const {
     if (status == SQLITE_CORRUPT || status == SQLITE_NOTADB || status == SQLITE_ERROR) {
         throw Damaged("{} is damaged: {}", path_.string(), sqlite3_errstr(status));
     }
-    throw Error("{}: {}", path_.string(), sqlite3_errstr(status));
+    std::string why;
+    switch (status & 0xff) {
+        case SQLITE_FULL: why = "the disk is full"; break;
+        case SQLITE_READONLY: why = "the disk, the data folder or the file is read-only"; break;
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED: why = "another program holds the file"; break;
+        default: {
+            const int error = database_ ? sqlite3_system_errno(database_.get()) : 0;
+            why = error != 0 ? Why(error, path_) : fmt::format("{} can't be written", path_.string());
+        }
+    }
+    throw Unusable(std::move(why), "{}: {}", path_.string(), sqlite3_errstr(status));
 }
 
 void StoreFile::Execute(const char* sql) {
@@ -131,6 +208,8 @@ void StoreFile::Write(const std::set<std::string>& keys, const Store::Values& va
         throw;
     }
 }
+
+void StoreFile::Checkpoint() { Execute("PRAGMA wal_checkpoint(TRUNCATE)"); }
 
 void StoreFile::WriteOne(const std::string& key, const Store::Values& values) {
     const auto found = values.find(key);

@@ -37,6 +37,10 @@ Agent::Agent(Setup setup) : setup_(std::move(setup)) {
 }
 
 void Agent::LoadSettings(const fs::path& file) {
+    // A pipe in its place would be waited on for ever.
+    std::error_code unseen;
+    if (!fs::is_regular_file(file, unseen))
+        return Tell("Ignored " + file.filename().string() + ": it is no file");
     std::ifstream in(file);
     if (!in) return Tell("Could not open " + file.string());
     std::ostringstream json;
@@ -196,7 +200,11 @@ bool Agent::CopyToPictures(const fs::path& file) {
 void Agent::RecordError(const std::string& text) {
     if (setup_.dataFolder.empty() || errorsRecorded_ == kMostErrorsRecorded) return;
     const auto mode = errorsRecorded_++ == 0 ? std::ios::trunc : std::ios::app;
-    std::ofstream(setup_.dataFolder / "errors.log", mode) << text << '\n';
+    const fs::path file = setup_.dataFolder / "errors.log";
+    std::error_code unseen;
+    // Opened for writing, a pipe there would wait for ever for a reader.
+    if (fs::exists(file, unseen) && !fs::is_regular_file(file, unseen)) return;
+    std::ofstream(file, mode) << text << '\n';
 }
 
 Bytes Agent::ListAds(std::int32_t wanted) const {

@@ -73,7 +73,7 @@ TEST_F(Booting, ASecondStartChangesNothing) {
 
 TEST_F(Booting, ScreenTimeNewsBeforeTheStartIsDropped) {
     // The first step tells the host that the scene is ready; its reply queues behind these two.
-    Store::I().SetString("CheckInTime", "2999/01/01 00:00:00");
+    KeepTodaysCheckIn();
     Game::Start();
     engine->Step();
     Push(Host::Key::kScreenTimeAttention, 0, "");

@@ -1,8 +1,14 @@
 #include <csignal>
+#include <functional>
 #include <thread>
 
+#include <fcntl.h>
+#include <gmock/gmock.h>
 #include <sqlite3.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "engine/Store.h"
 #include "support/TestEngine.h"
@@ -12,7 +18,26 @@ namespace {
 
 struct NoticeBoard : Device {
     int notices = 0;
-    void ShowNotice(std::string_view) override { ++notices; }
+    std::string last;
+    void ShowNotice(std::string_view text) override {
+        ++notices;
+        last = text;
+    }
+};
+
+/// Another copy of the game's hold on the store's file, as it takes it.
+class OtherCopy {
+public:
+    explicit OtherCopy(const std::filesystem::path& file)
+        : file_(open(file.c_str(), O_RDWR | O_CREAT, 0644)) {}
+    OtherCopy(const OtherCopy&) = delete;
+    OtherCopy& operator=(const OtherCopy&) = delete;
+    ~OtherCopy() { close(file_); }
+
+    bool Locks() const { return flock(file_, LOCK_EX | LOCK_NB) == 0; }
+
+private:
+    int file_;
 };
 
 /// Another program's hold on the store's file: its write lock, taken at once and let go when asked.
@@ -150,6 +175,60 @@ TEST(Store, AFolderThatCannotBeWrittenIsToldAndUsedOnceItCanBe) {
     }
     TestEngine game({.dataFolder = folder.Path() / "blocked" / "saves"});
     EXPECT_EQ(Store::I().All(), (Store::Values{{"level", 2}, {"tips", 5}}));
+}
+
+TEST(Store, OneCopyOfTheGameAtATimeHasTheFile) {
+    const TempFolder folder;
+    {
+        const TestEngine game({.dataFolder = folder.Path()});
+        EXPECT_FALSE(OtherCopy(folder.Path() / "progress.sqlite").Locks());
+    }
+    const OtherCopy other(folder.Path() / "progress.sqlite");
+    ASSERT_TRUE(other.Locks());
+    EXPECT_THROW(TestEngine({.dataFolder = folder.Path()}), Store::InUse);
+}
+
+TEST(Store, AfterAQuietMomentTheFileAloneHoldsEverything) {
+    const TempFolder folder, backup;
+    {
+        TestEngine game({.dataFolder = folder.Path()});
+        Store::I().SetInt("level", 2);
+        game.Wait(1.5f);
+        // A player's backup, taken while the game runs, copies the one file.
+        copy_file(folder.Path() / "progress.sqlite", backup.Path() / "progress.sqlite");
+    }
+    TestEngine game({.dataFolder = backup.Path()});
+    EXPECT_EQ(Store::I().GetInt("level"), 2);
+}
+
+TEST(Store, WhatIsInTheFilesPlaceIsNamed) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder.Path() / "progress.sqlite";
+    std::vector<std::pair<std::function<void()>, std::string>> cases{
+        {[&] { create_directory(file); }, "is a folder"},
+        {[&] { mkfifo(file.c_str(), 0644); }, "is not an ordinary file"},
+        {[&] { create_symlink(folder.Path() / "gone" / "saves", file); }, "is a link to"},
+        {[&] { folder.Write("progress.sqlite", ""); }, "was an empty file, so the game starts afresh"},
+    };
+    // Permissions stop everyone but root.
+    if (geteuid() != 0) {
+        cases.emplace_back(
+            [&] {
+                folder.Write("progress.sqlite", "x");
+                chmod(file.c_str(), 0);
+            },
+            "may not be read or written");
+    }
+    for (const auto& [make, told] : cases) {
+        remove_all(file);
+        SCOPED_TRACE(told);
+        make();
+        NoticeBoard device;
+        TestEngine game({.dataFolder = folder.Path(), .device = &device});
+        Store::I().SetInt("level", 2);
+        game.Step();
+        EXPECT_THAT(device.last, testing::HasSubstr(told));
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using namespace std::literals;
 using Drawing = DrawingFixture;
 
 TEST_F(Drawing, TemplatesShowTheRightColoursInTheRightPlaces) {
@@ -117,6 +118,29 @@ TEST_F(Drawing, APngSurvivesTheRoundTripAndBadBytesAreRefused) {
     EXPECT_THROW(Sprite::FromBytes(png.substr(0, 60)), Error);
     png[17] = 1;
     EXPECT_THAT([&] { Sprite::FromBytes(png); }, testing::ThrowsMessage<Error>(HasSubstr("pixels a side")));
+}
+
+TEST_F(Drawing, AJpegIsMeasuredAsItsDecoderReadsIt) {
+    // Grey, 8 x 6, with the size at 76.
+    std::string jpeg =
+        "\xFF\xD8\xFF\xDB\x00\x43\x00\x10\x0B\x0C\x0E\x0C\x0A\x10\x0E\x0D\x0E\x12\x11\x10\x13\x18\x28\x1A"
+        "\x18\x16\x16\x18\x31\x23\x25\x1D\x28\x3A\x33\x3D\x3C\x39\x33\x38\x37\x40\x48\x5C\x4E\x40\x44\x57"
+        "\x45\x37\x38\x50\x6D\x51\x57\x5F\x62\x67\x68\x67\x3E\x4D\x71\x79\x70\x64\x78\x5C\x65\x67\x63\xFF"
+        "\xC0\x00\x0B\x08\x00\x06\x00\x08\x01\x01\x11\x00\xFF\xC4\x00\x14\x00\x01\x00\x00\x00\x00\x00\x00"
+        "\x00\x00\x00\x00\x00\x00\x00\x00\x00\x05\xFF\xC4\x00\x14\x10\x01\x00\x00\x00\x00\x00\x00\x00\x00"
+        "\x00\x00\x00\x00\x00\x00\x00\x00\xFF\xDA\x00\x08\x01\x01\x00\x00\x3F\x00\x31\xFF\xD9"s;
+    EXPECT_EQ(Sprite::FromBytes(jpeg).Size(), Vec2(8, 6));
+
+    // 5000 pixels a side. A restart marker, which has no length, would make a reader that skips every
+    // marker by its length land in the comment that follows, on a decoy header of 16 x 16.
+    jpeg.replace(76, 4, "\x13\x88\x13\x88");
+    std::string comment(0xFFFD, '\0');
+    const std::size_t decoy = 0xFFE1 + 4 - 8;
+    comment.replace(decoy, 9, "\xFF\xC0\x00\x0B\x08\x00\x10\x00\x10");
+    jpeg.insert(2, "\xFF\xD0\xFF\xE1\xFF\xFF"s + comment);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_THAT([&] { Sprite::FromBytes(jpeg); }, testing::ThrowsMessage<Error>(HasSubstr("pixels a side")));
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(200));
 }
 
 TEST_F(Drawing, ABrokenSvgIsNamedOnceAndTheRestIsDrawn) {

@@ -7,6 +7,7 @@
 #include "engine/Audio.h"
 #include "engine/Store.h"
 #include "framework/panels/UIPanelManager.h"
+#include "framework/storage/TimeText.h"
 #include "game/Game.h"
 #include "host/HostKeys.h"
 #include "host/HostMachine.h"
@@ -48,9 +49,16 @@ protected:
         engine.emplace(EngineSetup{.dataFolder = folder.Path(), .device = &phone, .audio = &speaker});
     }
 
+    /// Today's check-in is taken, so that its screen does not cover the first level.
+    void KeepTodaysCheckIn() const {
+        Store::I().SetString(
+            "CheckInTime", Kestrel::Utils::ToStringFormat(std::chrono::floor<std::chrono::days>(phone.Now()),
+                                                          "yyyy/MM/dd HH:mm:ss"));
+    }
+
     /// The check-in screen, which would cover the first level, is kept away.
     void Boot() {
-        Store::I().SetString("CheckInTime", "2999/01/01 00:00:00");
+        KeepTodaysCheckIn();
         Game::Start();
         for (int steps = 0; steps < 300 && !Game::IsUp(); ++steps) Step();
         ASSERT_TRUE(Game::IsUp());

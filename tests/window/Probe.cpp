@@ -1,4 +1,6 @@
 // The desktop phone with no game in it. It prints what a level would feel, for test_window.py to read.
+#include <unistd.h>
+
 #include "engine/Store.h"
 #include "engine/Time.h"
 #include "engine/input/Input.h"
@@ -55,7 +57,14 @@ void Probe(const std::filesystem::path& dataFolder) {
             fmt::print("typing {}\n", typing);
         }
         for (const Input::Keystroke& keystroke : input.Keystrokes()) {
-            if (const auto* text = std::get_if<std::string>(&keystroke)) fmt::print("typed {}\n", *text);
+            const auto* text = std::get_if<std::string>(&keystroke);
+            if (text) fmt::print("typed {}\n", *text);
+            // A step that never ends, as one that waits for what never comes.
+            if (text && *text == "z") {
+                fmt::print("stuck\n");
+                std::fflush(stdout);
+                for (;;) pause();
+            }
         }
 
         if (Time::Steps() % 30 == 0) fmt::print("half a second\n");

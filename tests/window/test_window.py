@@ -49,9 +49,10 @@ def close_window(window):
 class Running:
     """A program whose output can be waited for."""
 
-    def __init__(self, test, *command):
-        environment = {**os.environ, "TRICKLET_TRACE": "1", "SDL_AUDIODRIVER": "dummy"}
-        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, text=True, env=environment, cwd="/")
+    def __init__(self, test, *command, environment=None, cwd="/", stderr=None):
+        environment = {**os.environ, "TRICKLET_TRACE": "1", "SDL_AUDIODRIVER": "dummy", **(environment or {})}
+        self.process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=stderr, text=True, env=environment,
+                                        cwd=cwd)
         test.addCleanup(self.end, signal.SIGKILL)
         self.lines = queue.Queue()
         threading.Thread(target=self._read, daemon=True).start()
@@ -175,23 +176,89 @@ class WindowTest(unittest.TestCase):
         self.assertTrue((self.data / "progress/progress.sqlite").is_file())
 
     def test_the_game_refuses_in_one_line(self):
+        no_display = {name: value for name, value in os.environ.items() if "DISPLAY" not in name}
+        for environment in [no_display, {**no_display, "DISPLAY": "nonsense"}]:
+            run = subprocess.run(
+                [GAME, "--data-dir", self.data], env=environment, capture_output=True, text=True, timeout=PATIENCE
+            )
+            self.assertEqual(run.returncode, 1)
+            self.assertRegex(run.stderr, r"\Atricklet: .*no display.*\n\Z")
+
+    def test_where_progress_goes_is_told_and_kept_to_absolute_paths(self):
+        run = subprocess.run([GAME, "--data-dir", ""], capture_output=True, text=True, timeout=PATIENCE)
+        self.assertNotEqual(run.returncode, 0)
+        self.assertEqual(run.stderr.splitlines()[0], "--data-dir: the folder needs a name")
+
+        (self.data / "work").mkdir()
+        home = {"HOME": str(self.data / "home"), "XDG_DATA_HOME": "relative"}
+        game = Running(self, GAME, environment=home, cwd=self.data / "work", stderr=subprocess.PIPE)
+        game.expect("frame 1 .*")
+        self.assertEqual(game.end(signal.SIGTERM), 0)
+        self.assertEqual(game.process.stderr.readline(),
+                         'tricklet: XDG_DATA_HOME is "relative", which is not an absolute path, so it is ignored\n')
+        game.process.stderr.close()
+        self.assertTrue((self.data / "home/.local/share/tricklet/progress.sqlite").is_file())
+        self.assertEqual(list((self.data / "work").iterdir()), [])
+
+    def test_a_second_copy_says_in_a_window_that_it_cannot_play(self):
         game = Running(self, GAME, "--data-dir", self.data)
         game.expect("frame 1 .*")
-        (self.data / "file").touch()
-        no_display = {name: value for name, value in os.environ.items() if "DISPLAY" not in name}
-        for folder, environment, reason in [
-            (self.data, None, "already running"),
-            (self.data / "file" / "below", None, "can't write"),
-            (self.data / "other", no_display, "no display"),
-            (self.data / "other", {**no_display, "DISPLAY": "nonsense"}, "no display"),
-        ]:
-            with self.subTest(reason):
-                run = subprocess.run(
-                    [GAME, "--data-dir", folder], env=environment, capture_output=True, text=True, timeout=PATIENCE
-                )
-                self.assertEqual(run.returncode, 1)
-                self.assertRegex(run.stderr, rf"\Atricklet: .*{reason}.*\n\Z")
+        (self.data / "lock").unlink(missing_ok=True)  # the store itself is held, not a file beside it
+        second = subprocess.Popen([GAME, "--data-dir", self.data], stderr=subprocess.PIPE, text=True)
+        self.addCleanup(second.kill)
+        told = "Tricklet is already open"
+        # The window of a message box has a name that xdotool does not match.
+        deadline = time.monotonic() + PATIENCE
+        while (shown := subprocess.run(["xwininfo", "-name", told], capture_output=True, text=True)).returncode:
+            self.assertLess(time.monotonic(), deadline, "no message")
+            time.sleep(0.1)
+        close_window(int(re.search(r"Window id: (0x[0-9a-f]+)", shown.stdout)[1], 16))
+        _, complaint = second.communicate(timeout=PATIENCE)
+        self.assertEqual(second.returncode, 1)
+        self.assertRegex(complaint, r"\Atricklet: the game is already running with the data folder .*\n\Z")
+
+        script = self.data / "launch.play"
+        script.write_text("launch\n")
+        drive = subprocess.run([BUILD / "tricklet-drive", "run", "--data-dir", self.data, script], capture_output=True,
+                               text=True, timeout=PATIENCE)
+        self.assertIn("already running", drive.stdout)
         self.assertEqual(game.end(signal.SIGTERM), 0)
+
+    def test_the_game_plays_on_where_progress_cannot_be_saved(self):
+        (self.data / "file").touch()
+        game = Running(self, GAME, "--data-dir", self.data / "file" / "below")
+        game.expect("frame 1 .*")
+        self.assertEqual(game.end(signal.SIGTERM), 0)
+
+    def test_a_huge_window_is_kept_to_a_size_that_can_be_drawn(self):
+        probe = Running(self, PROBE, self.data)
+        probe.take_window()
+        xdotool(f"windowsize {probe.window} 32767 32767")
+        probe.expect("frame .*")
+        probe.expect_stillness()
+        size = subprocess.run(["xwininfo", "-id", probe.window], capture_output=True, text=True).stdout
+        self.assertEqual(re.findall(r"(?:Width|Height): (\d+)", size), ["8192", "8192"])
+        self.assertEqual(probe.end(signal.SIGTERM), 0)
+
+    def test_a_locale_name_that_is_not_utf8_is_ignored(self):
+        for name in ["LANG", "LC_ALL", "LC_MESSAGES", "LANGUAGE"]:
+            with self.subTest(name):
+                game = Running(self, GAME, "--data-dir", self.data, environment={name: os.fsdecode(b"de_\xff.UTF-8")})
+                game.expect("frame 1 .*")
+                self.assertEqual(game.end(signal.SIGTERM), 0)
+
+    def test_a_second_signal_ends_a_game_that_is_stuck(self):
+        for how in [signal.SIGTERM, signal.SIGINT]:
+            probe = Running(self, PROBE, self.data)
+            probe.take_window()
+            xdotool("key Return")
+            probe.expect("typing true")
+            xdotool("key z")
+            probe.expect("stuck")
+            probe.process.send_signal(how)
+            with self.assertRaises(subprocess.TimeoutExpired):
+                probe.process.wait(1)
+            self.assertEqual(probe.end(how), -how)
 
 
 if __name__ == "__main__":

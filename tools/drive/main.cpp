@@ -55,8 +55,9 @@ int main(int argc, char** argv) try {
     CLI::App* run = command("run", "Runs scripts", [&] { return RunScripts(context, scripts); });
     run->add_option("SCRIPT", scripts)->required();
     run->add_option_function<std::string>(
-        "--data-dir", [&](const std::string& folder) { context.setup.dataFolder = folder; },
-        "Plays on this folder's store instead of a fresh one");
+           "--data-dir", [&](const std::string& folder) { context.setup.dataFolder = folder; },
+           "Plays on this folder's store instead of a fresh one")
+        ->check([](const std::string& folder) { return folder.empty() ? "the folder needs a name" : ""; });
 
     int seeds = 1;
     levelCommand("solve", "Plays the levels' solutions", [&] { return SolveLevels(context, seeds); })

@@ -22,9 +22,10 @@ std::optional<TimeSpan> TimeOfDay(const Match& match, int firstGroup) {
     return hours(h) + minutes(m) + seconds(s);
 }
 
+/// Years have four digits, or five from the year 10000 on, so that every date that is written reads back.
 std::optional<LocalTime> ParseDate(std::string_view text) {
     static const std::regex kPattern(
-        R"((?:(\d\d?)/(\d\d?)/(\d{4})|(\d{4})[-/](\d\d?)[-/](\d\d?))(?:[ T](\d\d?):(\d\d)(?::(\d\d))?)?)");
+        R"((?:(\d\d?)/(\d\d?)/(\d{4,5})|(\d{4,5})[-/](\d\d?)[-/](\d\d?))(?:[ T](\d\d?):(\d\d)(?::(\d\d))?)?)");
     Match match;
     if (!std::regex_match(text.begin(), text.end(), match, kPattern)) return std::nullopt;
     const year_month_day date = match[1].matched

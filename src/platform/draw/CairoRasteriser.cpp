@@ -1,6 +1,11 @@
 #include "platform/draw/CairoRasteriser.h"
 
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
 #include <SDL_image.h>
+#include <jpeglib.h>
 #include <librsvg/rsvg.h>
 
 #include "engine/Log.h"
@@ -25,18 +30,54 @@ std::uint32_t BigEndian(std::string_view bytes, std::size_t at, std::size_t coun
     return number;
 }
 
-/// From the header, since a small file may unpack to gigabytes.
+/// libjpeg reports a fault by calling this, which must not return.
+struct JpegFaults {
+    jpeg_error_mgr manager{};
+    std::jmp_buf fault{};
+};
+
+/// As the decoder reads the header, which a file made to mislead a reading of our own cannot fool.
+std::uint32_t JpegLongerSide(std::string_view bytes) {
+    jpeg_decompress_struct reading{};
+    JpegFaults faults;
+    reading.err = jpeg_std_error(&faults.manager);
+    faults.manager.error_exit = [](j_common_ptr common) {
+        // NOLINTNEXTLINE(cert-err52-cpp): libjpeg's way of leaving a fault; nothing between needs destroying.
+        std::longjmp(reinterpret_cast<JpegFaults*>(common->err)->fault, 1);
+    };
+    faults.manager.output_message = [](j_common_ptr) {};
+    // NOLINTNEXTLINE(cert-err52-cpp)
+    if (setjmp(faults.fault) != 0) {
+        jpeg_destroy_decompress(&reading);
+        throw Error("its header is damaged");
+    }
+    jpeg_create_decompress(&reading);
+    jpeg_mem_src(&reading, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
+    jpeg_read_header(&reading, TRUE);
+    const std::uint32_t side = std::max(reading.image_width, reading.image_height);
+    jpeg_destroy_decompress(&reading);
+    return side;
+}
+
+/// From the header, since a small file may unpack to gigabytes. A PNG's comes first, where libpng looks for
+/// it.
 std::uint32_t LongerSide(std::string_view bytes, bool isPng) {
     if (isPng) return std::max(BigEndian(bytes, 16, 4), BigEndian(bytes, 20, 4));
-    for (std::size_t at = 2;;) {
-        const std::uint32_t marker = BigEndian(bytes, at, 2);
-        if (marker < 0xFFC0) throw Error("its header is damaged");
-        if (marker <= 0xFFC2) return std::max(BigEndian(bytes, at + 5, 2), BigEndian(bytes, at + 7, 2));
-        at += marker == 0xFFFF ? 1 : 2 + BigEndian(bytes, at + 2, 2);
-    }
+    return JpegLongerSide(bytes);
 }
 
 }  // namespace
+
+CairoRasteriser::CairoRasteriser() {
+    // librsvg takes its languages from these as it first draws, and ends the process on a name that is not
+    // UTF-8. Such a name names no language that the game knows either.
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+        const char* value = std::getenv(name);
+        if (!value || g_utf8_validate(value, -1, nullptr)) continue;
+        Log::Warning("{} is not UTF-8, so it is ignored", name);
+        unsetenv(name);
+    }
+}
 
 Bitmap CairoRasteriser::DrawSvg(std::string_view svg, Vec2 size, int width, int height) {
     GError* error = nullptr;

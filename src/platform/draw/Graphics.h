@@ -24,8 +24,10 @@ public:
     /// Draws into this window from now on. Call it before anything is drawn, and let the window, made with
     /// `SDL_WINDOW_OPENGL`, outlive this. Throws when there is no GL.
     void UseWindow(SDL_Window* window) { renderer_.UseWindow(window); }
-    /// In pixels.
-    Vec2 WindowSize() { return renderer_.OutputSize(); }
+    /// The size at which frames are drawn, in pixels: the window's, as far as `kLargestDrawn` allows. A
+    /// larger window is drawn at that size and scaled up, so that its cost has a bound.
+    Vec2 WindowSize();
+    static constexpr float kLargestDrawn = 4320;
 
     /// Whether the window lags behind the scene.
     bool NeedsFrame() const;
@@ -37,6 +39,9 @@ public:
 
 private:
     SdlRenderer renderer_;
+    /// Where a frame for a window larger than `kLargestDrawn` is drawn.
+    std::unique_ptr<Texture> shrunk_;
+    Vec2 shrunkSize_;
     CairoRasteriser rasteriser_;
     PangoTextLayout textLayout_;
     std::optional<std::uint64_t> shownRevision_;

@@ -1,20 +1,20 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace tricklet {
 
-/// The folder with the player's progress, kept for this process alone until it ends, however it ends.
+/// The folder with the player's progress. The store in it keeps a second copy of the game from writing there.
 class DataFolder {
 public:
-    /// "tricklet" in the XDG data folder.
-    static std::filesystem::path DefaultPath();
+    /// "tricklet" in the XDG data folder. An XDG_DATA_HOME that is not an absolute path is ignored, as the
+    /// XDG rules say, and `ignored` is then told why.
+    static std::filesystem::path DefaultPath(std::string* ignored = nullptr);
 
-    /// Makes it if need be. Throws when it can't be written, or another copy of the game has it.
+    /// Throws for an empty name. A folder that can't be made or written is no reason not to play: the
+    /// store then tells the player that progress can't be saved.
     explicit DataFolder(const std::filesystem::path& path);
-    ~DataFolder();
-    DataFolder(const DataFolder&) = delete;
-    DataFolder& operator=(const DataFolder&) = delete;
 
     const std::filesystem::path& Path() const { return path_; }
     /// Where the pictures that the player saves go: among their others if the desktop has a folder for those.
@@ -22,7 +22,6 @@ public:
 
 private:
     std::filesystem::path path_;
-    int lockFile_;
 };
 
 }  // namespace tricklet

@@ -24,7 +24,7 @@ namespace tricklet {
 /// milliseconds since the start, and the milliseconds that drawing and showing it took.
 class Desktop {
 public:
-    /// Throws when the folder can't be had or there is no display.
+    /// Throws when there is no display, or the folder has no name.
     explicit Desktop(const std::filesystem::path& dataFolder);
 
     EngineSetup Equip();

@@ -52,7 +52,7 @@ int DesktopDevice::ProcessorCount() const { return SDL_GetCPUCount(); }
 void DesktopDevice::Vibrate() { vibrationSteps_ = kStepsPerVibration; }
 
 void DesktopDevice::OpenUrl(const std::string& url) {
-    // No shell sees the link, and the browser inherits none of our files, the data folder's lock among them.
+    // No shell sees the link, and the browser inherits none of our files, the store and its lock among them.
     std::string program = "xdg-open", link = url;
     std::array<char*, 3> arguments{program.data(), link.data(), nullptr};
     if (!g_spawn_async(nullptr, arguments.data(), nullptr, G_SPAWN_SEARCH_PATH, nullptr, nullptr, nullptr,

@@ -1,5 +1,7 @@
 #include "platform/phone/Window.h"
 
+#include <csignal>
+
 #include <SDL.h>
 
 #include "engine/Log.h"
@@ -13,8 +15,28 @@ namespace {
 /// Leaves room for the title bar.
 constexpr float kShareOfDesktop = 0.9f;
 constexpr float kSmallestScale = 0.2f;
+/// Past the largest displays, 7680 x 4320. Software GL copies the whole window at every frame, which at
+/// 16000 a side takes gigabytes and seconds, and past 32000 X can't take the frame at all.
+constexpr int kLargestSide = 8192;
+
+volatile std::sig_atomic_t askedToClose = 0;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables)
+
+void AskToClose(int /*signal*/) { askedToClose = 1; }
+
+/// The first SIGINT or SIGTERM asks the game to close, which it does at the end of the step; the handler then
+/// falls back to the default, so the next one ends a game that is stuck in a step.
+void CatchSignals(bool catches) {
+    struct sigaction action {};
+    action.sa_handler = catches ? AskToClose : SIG_DFL;  // NOLINT(cppcoreguidelines-pro-type-union-access)
+    action.sa_flags = catches ? SA_RESETHAND : 0;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM}) sigaction(signal, &action, nullptr);
+    askedToClose = 0;
+}
 
 void StartVideo() {
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    CatchSignals(true);
     SDL_SetHint(SDL_HINT_APP_NAME, "Tricklet");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
@@ -28,6 +50,7 @@ void StartVideo() {
     if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) drivers = chosen;
     SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
     if (drivers.empty() || SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        CatchSignals(false);
         throw Error("there is no display to open a window on; start the game from a desktop");
     }
     SDL_StopTextInput();
@@ -48,14 +71,33 @@ Window::Window() {
     if (!window_) {
         const Error error("can't open a window: {}", SDL_GetError());
         SDL_Quit();
+        CatchSignals(false);
         throw error;
     }
     SDL_SetWindowMinimumSize(window_, int(whole.x * kSmallestScale), int(whole.y * kSmallestScale));
+    SDL_SetWindowMaximumSize(window_, kLargestSide, kLargestSide);
 }
 
 Window::~Window() {
     SDL_DestroyWindow(window_);
     SDL_Quit();
+    CatchSignals(false);
+}
+
+void Window::KeepWithinLargest() const {
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width > kLargestSide || height > kLargestSide) {
+        SDL_SetWindowSize(window_, std::min(width, kLargestSide), std::min(height, kLargestSide));
+    }
+}
+
+bool Window::IsAskedToClose() { return askedToClose != 0; }
+
+void Window::Tell(const std::string& title, const std::string& text) {
+    if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr) != 0) {
+        Log::Warning("the message can't be shown: {}", SDL_GetError());
+    }
 }
 
 void Window::Show(const Bitmap& icon) {

@@ -93,11 +93,14 @@ void OnTouch(const SDL_TouchFingerEvent& event, const Window& window, Phone& pho
     if (event.type == SDL_FINGERUP) phone.TouchUp(id);
 }
 
-void OnWindow(const SDL_WindowEvent& event, Phone& phone, WindowRequests& requests) {
+void OnWindow(const SDL_WindowEvent& event, const Window& window, Phone& phone, WindowRequests& requests) {
     switch (event.event) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
-        case SDL_WINDOWEVENT_SIZE_CHANGED: requests.redraw = true; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            window.KeepWithinLargest();
+            requests.redraw = true;
+            break;
         case SDL_WINDOWEVENT_LEAVE: phone.MouseLeave(); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: Input::I().SetFocus(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
@@ -118,11 +121,11 @@ bool WaitForWindowEvent(std::chrono::steady_clock::time_point until) {
 }
 
 WindowRequests PumpWindowEvents(const Window& window, Phone& phone, bool typing) {
-    WindowRequests requests;
+    WindowRequests requests{.close = Window::IsAskedToClose()};
     for (SDL_Event event; SDL_PollEvent(&event);) {
         switch (event.type) {
             case SDL_QUIT: requests.close = true; break;
-            case SDL_WINDOWEVENT: OnWindow(event.window, phone, requests); break;
+            case SDL_WINDOWEVENT: OnWindow(event.window, window, phone, requests); break;
             case SDL_KEYDOWN:
             case SDL_KEYUP: OnKey(event.key, phone, typing); break;
             case SDL_TEXTINPUT: Input::I().Type(event.text.text); break;

@@ -26,9 +26,13 @@ void StampToday(std::string_view key) {
     Store::I().SetString(key, CheckInManager::GetDateTimeStr(std::chrono::floor<days>(Device::I().Now())));
 }
 
+/// Due a day after the last claim. A stamp that lies ahead of today was made by a clock that was wrong then
+/// or is wrong now, so it is taken as a claim that is over: it would otherwise hold back every claim until
+/// that date.
 bool IsDue(std::string_view key) {
     const auto stamp = CheckInManager::StringToDateTime(Store::I().GetString(key));
-    return !stamp || Device::I().Now() - *stamp >= days(1);
+    const LocalTime now = Device::I().Now();
+    return !stamp || now - *stamp >= days(1) || *stamp > now;
 }
 
 }  // namespace

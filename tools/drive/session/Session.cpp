@@ -25,7 +25,9 @@ std::filesystem::path HostSettingsFile() {
 
 Session::Session(Graphics& graphics, SessionSetup setup) : graphics_(graphics), setup_(std::move(setup)) {
     if (setup_.language) PresetStore("CurrentLANKey", static_cast<int>(*setup_.language));
-    if (setup_.dataFolder) create_directories(*setup_.dataFolder);
+    // One that can't be made is the store's to tell of, as the game would.
+    std::error_code toldByTheStore;
+    if (setup_.dataFolder) create_directories(*setup_.dataFolder, toldByTheStore);
 }
 
 void Session::ConfigureHost(std::function<void(Host::Machine&)> change) {
