@@ -53,7 +53,7 @@ TEST_F(GesturesTest, ASecondFingerOrHidingSilencesMoves) {
     EXPECT_EQ(log, "a start 300; a move 3; ");
 }
 
-TEST_F(GesturesTest, APinchGoesToTheNodeHeldOrStraddled) {
+TEST_F(GesturesTest, APinchGoesToTheNodeHeldAndNotToOneBetweenTheFingers) {
     const auto spread = [this](float left, float right) {
         Down({left, 960}, 0);
         Down({right, 960}, 1);
@@ -65,7 +65,9 @@ TEST_F(GesturesTest, APinchGoesToTheNodeHeldOrStraddled) {
         return std::exchange(pinches, {});
     };
     EXPECT_EQ(spread(300, 500), "a 250; ");
-    EXPECT_EQ(spread(700, 900), "b 250; ");
+    EXPECT_EQ(spread(600, 800), "b 250; ");
+    // Fingers on either side of a node, and fingers on none.
+    EXPECT_EQ(spread(700, 900), "");
     EXPECT_EQ(spread(400, 600), "");
 }
 

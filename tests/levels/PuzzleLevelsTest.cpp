@@ -3,6 +3,8 @@
 #include "engine/draw/Text.h"
 #include "level/LevelBase.h"
 #include "level/LevelManager.h"
+#include "level/pieces/MyInputField.h"
+#include "level/pieces/OperateNum.h"
 #include "support/TestGame.h"
 
 namespace tricklet {
@@ -137,6 +139,64 @@ TEST_F(PuzzleLevels, TheLadybirdsDotIsTheFullStopOfTheTitleForANumberOfAnyLength
         Wait(2);
         EXPECT_TRUE(Levels().IsLevelWon());
     }
+}
+
+/// A counter and a text field in one level, each with its own rules: a wrong count stays to be put right, a
+/// wrong typed number clears both.
+class NumberLevels : public PuzzleLevels {
+protected:
+    /// Plays a level of that class, named after it, with those fields.
+    void Play(const std::string& level, std::string_view fields) {
+        engine->AddContent(
+            "Assets/LevelRes/Normal/" + level + "/" + level + ".prefab",
+            R"({"use": "Level/ShortFrame", "Level_)" + level + R"(": {)" + std::string(fields) + R"(},
+          "set": {"content": {"children": [
+            {"name": "begun", "at": [0, 500], "size": 50, "Image": {"color": "#FF0000"}},
+            {"name": "done", "at": [0, 500], "size": 50, "Image": {"color": "#00FF00"}},
+            {"name": "counter", "use": "Level/Counter", "at": [0, 150]},
+            {"name": "field", "use": "Level/TextField"}
+          ]}}})");
+        PuzzleLevels::Play({level, "11"});
+    }
+    void Count(int times) {
+        for (int i = 0; i < times; ++i) Tap("counter/plus");
+        Tap("counter/ok");
+        Wait(2);
+    }
+    void TypeIn(std::string_view text) {
+        Tap("field");
+        Input::I().Type(std::string(text));
+        Tap("field/ok");
+        Wait(2);
+    }
+    static int Counted() { return Piece("counter")->Get<OperateNum>()->Result; }
+    static std::string Typed() { return Piece("field")->Get<MyInputField>()->GetText(); }
+};
+
+TEST_F(NumberLevels, SixteenKeepsAWrongCountAndClearsAWrongTypedNumberWithTheCounter) {
+    Play("23", R"("operateNum": "counter", "myInputField": "field")");
+    Count(3);
+    EXPECT_EQ(Counted(), 3);
+    TypeIn("5");
+    EXPECT_EQ(Typed(), "");
+    EXPECT_EQ(Counted(), 0);
+    Count(16);
+    Wait(2);
+    const Ref<Kestrel::UIPanelBase> won = Panels().Find("WinPanel");
+    EXPECT_TRUE(won && won->IsShown());
+}
+
+TEST_F(NumberLevels, SevenOnTheCounterWhateverTheFieldWants) {
+    Play("38", R"("operateNum": "counter", "myInputField": "field", "imgGril": "begun", "imgTarget": "done",
+                      "WinResult": 9)");
+    Count(9);
+    EXPECT_EQ(Counted(), 9);
+    EXPECT_FALSE(Piece("done")->IsActiveSelf());
+    TypeIn("7");
+    EXPECT_FALSE(Piece("done")->IsActiveSelf());
+    EXPECT_EQ(Counted(), 0);
+    Count(7);
+    EXPECT_TRUE(Piece("done")->IsActiveSelf());
 }
 
 }  // namespace

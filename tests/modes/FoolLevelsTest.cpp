@@ -66,5 +66,28 @@ TEST_F(FoolLevels, TheTissueWipesDiscsOfTexelsOneToALevelUnit) {
     engine->Up();
 }
 
+// The sleeper's bubble: squeezed between two fingers on it, it bursts as flat as it was when they let go.
+TEST_F(FoolLevels, TheBubbleBurstsAsFlatAsItWasSqueezed) {
+    Store::I().SetInt("vm_fool_cur_level", 13);
+    Enter(0, FoolConfig());
+    Play(13);
+    ASSERT_EQ(mode->playScreen->Place().resList, 1);
+    const Ref<Node> skin = list->Find("bubble/b");
+    const Vec2 middle = list->Find("bubble")->Position();
+    engine->Down(middle - Vec2{130, 0}, 0);
+    engine->Down(middle + Vec2{130, 0}, 1);
+    for (int step = 1; step <= 10; ++step) {
+        const Vec2 arm{130 - 8.5f * static_cast<float>(step), 0};
+        engine->Move(middle - arm, 0);
+        engine->Move(middle + arm, 1);
+    }
+    engine->Up(1);
+    engine->Up(0);
+    Wait(0.5f);
+    EXPECT_TRUE(skin->Find("b3")->IsActiveSelf());
+    EXPECT_FLOAT_EQ(skin->Scale().y, 0.4f);
+    EXPECT_FLOAT_EQ(skin->Scale().x, 1);
+}
+
 }  // namespace
 }  // namespace tricklet::Modes

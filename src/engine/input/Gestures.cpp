@@ -52,9 +52,7 @@ const Gestures::Hold* Gestures::FindHold(int finger) const {
 void Gestures::FollowPinch() {
     const auto touches = Input::I().Touches();
     if (touches.size() < 2 || touches[0].IsLifted() || touches[1].IsLifted()) {
-        const std::optional<Pinch> ended = std::exchange(pinch_, std::nullopt);
-        if (ended && ended->outer)
-            onOuterPinchEnd(MakeGesture(0, ended->startPosition, ended->startPosition, {}));
+        pinch_.reset();
         return;
     }
 
@@ -62,18 +60,10 @@ void Gestures::FollowPinch() {
     const Vec2 middle = (first.position + second.position) / 2;
     const float distance = Distance(first.position, second.position);
     if (!pinch_) {
-        const bool held = FindHold(first.finger) || FindHold(second.finger);
-        if (held || (second.phase == TouchPhase::Began && IsInFrontAt(middle)))
-            pinch_ = {middle, distance, !held};
+        if (FindHold(first.finger) || FindHold(second.finger)) pinch_ = {middle, distance};
     } else if (std::exchange(pinch_->distance, distance) != distance) {
         onPinch(MakeGesture(first.finger, middle, pinch_->startPosition, (first.delta + second.delta) / 2));
     }
-}
-
-bool Gestures::IsInFrontAt(Vec2 screenPoint) const {
-    if (!GetNode().Contains(screenPoint)) return false;
-    const auto hits = Raycast(screenPoint);
-    return !hits.empty() && hits.front().Get() == &GetNode();
 }
 
 }  // namespace tricklet

@@ -25,11 +25,9 @@ class Gestures : public PointerHandler {
 public:
     /// A finger went down on the node; moved, by however little and wherever it now is; lifted.
     Signal<const Gesture&> onStart, onMove, onEnd;
-    /// The distance between two fingers changed, and one of them holds the node or they came down on
-    /// either side of it.
+    /// The distance between two fingers changed, and one of them holds the node. Fingers that came down
+    /// beside it, on either side or not, pinch something else.
     Signal<const Gesture&> onPinch;
-    /// A pinch from either side of the node is over. No finger held the node, so there is no `onEnd`.
-    Signal<const Gesture&> onOuterPinchEnd;
 
     /// Leaves out the moves made while more than one finger is on the screen.
     void SetSingleFinger(bool singleFinger) { singleFinger_ = singleFinger; }
@@ -51,12 +49,10 @@ private:
     struct Pinch {
         Vec2 startPosition;
         float distance;
-        bool outer;
     };
 
     const Hold* FindHold(int finger) const;
     void FollowPinch();
-    bool IsInFrontAt(Vec2 screenPoint) const;
 
     std::vector<Hold> holds_;
     std::optional<Pinch> pinch_;

@@ -8,7 +8,8 @@ namespace tricklet {
 class Level_35 : public Puzzle {
     Ref<Level_35_Trigger> balltarget;
     Ref<OperateMove> operateMove;
-    /// Stage units a step, so that the maze plays alike on every screen.
+    /// Screen pixels a frame, while a direction is held: the ball is quicker at a higher frame rate, and
+    /// crosses the maze in more frames on a larger screen.
     float speed = 1;
     bool canMove = true;
 
@@ -29,10 +30,11 @@ class Level_35 : public Puzzle {
     void Roll(Vec2 direction) {
         if (!canMove) return;
         Node& ball = balltarget->GetNode();
-        ball.SetAnchoredPosition(ball.AnchoredPosition() + direction * speed);
-        // Clockwise on the way right or down.
-        ball.SetRotation(ball.Rotation() +
-                         (direction.y - direction.x) * speed / (ball.Size().x / 2) * kDegreesPerRadian);
+        const Vec2 from = ball.AnchoredPosition();
+        ball.SetPosition(ball.Position() + direction * speed);
+        // Clockwise on the way right or down, by the length rolled on the stage.
+        const Vec2 rolled = ball.AnchoredPosition() - from;
+        ball.SetRotation(ball.Rotation() + (rolled.y - rolled.x) / (ball.Size().x / 2) * kDegreesPerRadian);
     }
     void OnTouched(const std::string& name) {
         if (!std::exchange(canMove, false)) return;

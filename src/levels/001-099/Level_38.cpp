@@ -5,9 +5,11 @@ namespace tricklet {
 /// The answer is 7. The picture then changes to one that shows why.
 class Level_38 : public NumberPuzzle {
 public:
-    Level_38() : NumberPuzzle(7) {}
+    Level_38() : NumberPuzzle(kCounted) {}
 
 private:
+    static constexpr int kCounted = 7;
+
     /// Before and after.
     Ref<Node> imgGril, imgTarget;
 
@@ -22,6 +24,10 @@ private:
     void OnRight() override {
         ShowAnswer(true);
         Solve({}, 2);
+    }
+    /// The counter always wants 7; only a typed number is held to `WinResult`.
+    void OnAnswer(std::optional<int> number) override {
+        number == (Typed() ? WinResult : kCounted) ? OnRight() : OnWrong();
     }
     void OnWrong() override { FailClearingText(); }
 

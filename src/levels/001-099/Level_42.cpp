@@ -24,8 +24,7 @@ class Level_42 : public Puzzle {
         if (cell) Fail(cell);
     }
     void OnRelease() override {
-        // Clothes left on the girl would be in the way of the right drop.
-        if (target != result && Nodes(cellTrans).Contains(target)) SendHome(target, 0.3f);
+        // Clothes stay where they are dropped, on the girl too, where they are in the way of the shade.
         return_.Stop();
         if (target == result && PieceUnder(result) == grilCell) {
             Decide();

@@ -27,7 +27,7 @@ class Level_51 : public Puzzle {
         action_.Stop();
         canOpen = canWin = false;
         PutHome(canCell);
-        Activate({canCell, canTop});
+        Activate(canCell);
         Deactivate(shitTran);
         step1Img->SetSprite(sprites.at(kClosed));
         catImg->SetSprite(sprites.at(kResting));
@@ -35,14 +35,13 @@ class Level_51 : public Puzzle {
     void OnErasure() override {
         if (canOpen || target != canTop) return;
         canOpen = true;
-        // From now on the whole of `canCell` can be picked up.
-        Deactivate(canTop);
         step1Img->SetSprite(sprites.at(kOpen));
         Cue("opened");
     }
     void OnRelease() override {
         if (canWin) return;
-        if (!canOpen || PieceUnder(canCell) != catCell) return SendHome(canCell, kReturnSeconds);
+        // The cat is drawn over the can, and so is the first piece at its place once it is there.
+        if (!canOpen || UiHitted(canCell->Position(), 0) != catCell) return SendHome(canCell, kReturnSeconds);
         canWin = true;
         Deactivate(canCell);
         action_ = StartRoutine(CatAction());

@@ -7,7 +7,7 @@ namespace tricklet {
 
 /// Steer the falling `balltarget` onto the collider named "cake". Touching any other starts the fall again.
 class Level_63 : public Puzzle {
-    /// Stage units per second, sideways and upwards.
+    /// World units (screen pixels) per second, sideways and upwards.
     float speed = 1, yspeed = -1;
     Ref<OperateMove> operateMove;
     Ref<Body> balltarget;
@@ -20,7 +20,7 @@ class Level_63 : public Puzzle {
     void Start() override {
         operateMove->LeftCallBack.Connect(this, [this] { Steer(-speed); });
         operateMove->RightCallBack.Connect(this, [this] { Steer(speed); });
-        operateMove->PointUpBack.Connect(this, [this] { Steer(0); });
+        operateMove->PointUpBack.Connect(this, [this] { Fall(); });
         balltarget->Get<Level_35_Trigger>()->TriggetAction.Connect(
             this, [this](const std::string& name) { Land(name); });
     }
@@ -36,8 +36,13 @@ class Level_63 : public Puzzle {
 
     /// On the cake, or while a pop-up hides the fall.
     bool Resting() const { return win || IsPaused(); }
+    /// After a wrong landing a held button changes nothing: the ball goes on as it went.
     void Steer(float sideways) {
-        if (!Resting()) balltarget->SetVelocity(Vec2{canMove ? sideways : 0, yspeed} * content->WorldScale());
+        if (canMove && !Resting()) balltarget->SetVelocity({sideways, yspeed});
+    }
+    /// No button held: straight down, also after a wrong landing.
+    void Fall() {
+        if (!Resting()) balltarget->SetVelocity({0, yspeed});
     }
     void Land(const std::string& on) {
         if (std::exchange(canMove, false)) on == "cake" ? Solve() : FailAndRestart();

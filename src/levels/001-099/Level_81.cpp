@@ -24,9 +24,9 @@ class Level_81 : public Puzzle {
             Fail();
         });
     }
+    /// Any three fingers on buttons: two on one button count as well.
     void MultiTouchPress() override {
-        const bool onButtons = target && target2 && target3;
-        if (onButtons && target != target2 && target != target3 && target2 != target3) Solve();
+        if (target && target2 && target3) Solve();
     }
 };
 TRICKLET_COMPONENT(Level_81);

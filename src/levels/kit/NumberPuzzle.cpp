@@ -10,11 +10,13 @@ void NumberPuzzle::Bind(Fields& f) {
 }
 
 void NumberPuzzle::Start() {
-    const auto answer = [this](std::optional<int> number) {
+    const auto answer = [this](std::optional<int> number, bool typed) {
+        typed_ = typed;
         if (!mask) OnAnswer(number);
     };
-    const auto typed = [answer](const std::string& text) { answer(ParseNumber(text)); };
-    if (operateNum) operateNum->OkCallBack.Connect(this, answer);
+    const auto counted = [answer](int number) { answer(number, false); };
+    const auto typed = [answer](const std::string& text) { answer(ParseNumber(text), true); };
+    if (operateNum) operateNum->OkCallBack.Connect(this, counted);
     if (numInput) numInput->OkCallBack.Connect(this, typed);
     if (myInputField) myInputField->SubAction.Connect(this, typed);
 }

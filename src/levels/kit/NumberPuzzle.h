@@ -23,9 +23,11 @@ protected:
     virtual void OnAnswer(std::optional<int> number) { number == WinResult ? OnRight() : OnWrong(); }
     virtual void OnRight() { Solve(); }
     virtual void OnWrong() { Fail(); }
-    /// For `OnWrong`: the cross, and an answer that was typed is cleared away; one on the counter stays, to
-    /// be put right.
-    void FailClearingText() { myInputField ? FailAndRestart() : Fail(); }
+    /// For `OnWrong`: the cross, and an answer that was typed is cleared away, with the counter; one on the
+    /// counter stays, to be put right.
+    void FailClearingText() { typed_ ? FailAndRestart() : Fail(); }
+    /// The answer being judged was typed, on the digit pad or into the field, not counted on the counter.
+    bool Typed() const { return typed_; }
     /// For `OnWrong`: the cross, and once it has gone every pad is cleared, and nothing else.
     void FailClearingPads() { Fail({}, {this, &NumberPuzzle::ClearPads}); }
     /// Puts every pad back as it began.
@@ -37,6 +39,9 @@ protected:
     Ref<OperateNum> operateNum;
     Ref<NumInput_Nine> numInput;
     Ref<MyInputField> myInputField;
+
+private:
+    bool typed_ = false;
 };
 
 }  // namespace tricklet

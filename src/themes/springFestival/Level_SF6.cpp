@@ -30,6 +30,8 @@ class Level_SF6 : public SpringFestivalLevel {
     void OnRelease() override {
         if (!Nodes{waterCell, bookCell, resultCell}.Contains(target)) return;
         const Ref<OperateCell> under = PieceUnder(target);
+        // Either thing let go, wherever, calls off the end of a pause: the woman then drinks or reads on.
+        if (target != resultCell) tween.Kill();
         if (target != resultCell && under == womanCell) return Pause();
         if (target != resultCell || under != girlCell) return Reject(target, kReturnSeconds);
         womanSkeleton->PlayLoop("daiji2");
@@ -56,7 +58,6 @@ class Level_SF6 : public SpringFestivalLevel {
         Deactivate({resultCell, target});
         PutHome(target);
         womanSkeleton->PlayLoop(target == waterCell ? "heshui" : "kanshu");
-        tween.Kill();
         tween = Sequence().InsertCallback(kPauseSeconds, [this] { Resume(); });
     }
     void Resume() {

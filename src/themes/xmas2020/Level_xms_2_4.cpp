@@ -24,7 +24,6 @@ class Level_xms_2_4 : public Level_xms_2_base {
     void Init() override {
         Level_xms_2_base::Init();
         canPower = false;
-        swipe.vectorLRLimit = kEasyFlick;
         for (const Ref<Node>& parcel : cellTrans) ShowLook(parcel, 0);
         ShowLook(powerCell, 0);
         Deactivate(cellTrans);

@@ -22,7 +22,6 @@ class Level_xms_2_9 : public Level_xms_2_base {
     void Init() override {
         Level_xms_2_base::Init();
         packed = 0;
-        swipe.vectorLRLimit = kEasyFlick;
         resultCell->SetActive(true);
         PutHome(resultCell);
         ShuffleHomes(cellTrans);

@@ -9,8 +9,6 @@ namespace tricklet {
 class Level_xms_2_base : public Puzzle {
 protected:
     static constexpr float kSlowReturn = 0.5f, kQuickReturn = 0.3f;
-    /// Pixels in a step that count as a flick, where the level cannot be solved without one.
-    static constexpr float kEasyFlick = 6;
 
     void Bind(Fields& f) override;
     void Start() override;

@@ -146,21 +146,35 @@ class Lv15 : public ComputerLevel {
         Interrupt("m4", 1.2f);
     }
 
+    /// The bin tips over, 20 pixels to the lower left, and the mouse peeps out of it upright; 0.3 s later it
+    /// sits one mouse to the left, where it is picked up and where it goes back to.
     void ShowMouse() {
         isShowMouse = true;
         trashSeq.Kill();
+        const Vec2 tipped = trashcan->Parent()->ToLocal(trashcan->Position() + Vec2{-20, -20});
         Sequence()
-            .Append(Animate(trashcan).MoveLocal({-20, -20}, 0.3f).SetRelative())
+            .Append(Animate(trashcan).MoveLocal(tipped, 0.3f))
             .Join(Animate(trashcan).Rotate(90, 0.3f))
             .AppendInterval(0.2f)
             .AppendCallback([this] {
                 trashcan->Find("lodger")->SetActive(false);
                 mouse->SetActive(true);
-                mouse->SetPosition(trashcan->Find("m")->Position());
+                mouse->SetParent(trashcan->Find("m"), Keep::LocalPose);
+                mouse->SetLocalPosition({});
+                mouse->SetRotation(-90);
+                wayOut = mouse->Position() - Vec2{GetBaseScale() * mouse->Size().x, 0};
             })
-            .Append(Animate(mouse).MoveLocal({-mouse->Size().x, 0}, 0.3f).SetRelative())
-            .AppendCallback([this] { SetMoveEvent(mouse); });
+            .AppendInterval(0.3f)
+            .AppendCallback([this] {
+                mouse->SetParent(&GetNode());
+                mouse->SetRotation(0);
+                mouse->SetPosition(wayOut);
+                SetMoveEvent(mouse);
+            });
     }
+
+    /// On the screen, where the mouse comes to rest beside the bin.
+    Vec2 wayOut;
 };
 TRICKLET_COMPONENT_AS(Lv15, "Fool.Lv15");
 

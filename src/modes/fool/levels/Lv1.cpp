@@ -29,7 +29,8 @@ class Lv1 : public FoolLevel {
         if (obj != bubble) return;
         Animate(Skin()).Kill();
         Skin()->SetRotation(0);
-        Skin()->SetScale({1, std::clamp(gesture.twoFingerDistance / startDistance, 0.4f, 1.f)});
+        Skin()->SetScale(
+            {Skin()->Scale().x, std::clamp(gesture.twoFingerDistance / startDistance, 0.4f, 1.f)});
     }
 
     void OnTouchEnd(Ref<Node> obj, const Gesture&) override {
@@ -55,7 +56,7 @@ class Lv1 : public FoolLevel {
         ShowOnly(head, "h3");
         After(0.3f, [this] {
             PlaySound(lv_1_anger);
-            Skin()->SetScale(1);
+            // It bursts as flat as it was squeezed.
             ShowOnly(Skin(), "b3");
         });
         After(0.6f, [this] { GameOver(); });

@@ -7,7 +7,7 @@ class Lv5 : public FoolLevel {
     Ref<Node> man, mask_left, mask_right, click_left, click_right, woodenStick;
     Sound lv_5_qiaoji, lv_5_yun;
     bool isClickLeft = false, isClickRight = false;
-    /// The hole that he is in or on his way to.
+    /// The hole that he is in, from the moment he flees to it.
     Ref<Node> hole;
     Tween flight;
 
@@ -22,7 +22,6 @@ class Lv5 : public FoolLevel {
         SetContent(5);
         for (const Ref<Node>& piece : {woodenStick, click_left, click_right}) SetMoveEvent(piece);
         hole = man->Parent();
-        AddGameObjectPos(man);
     }
 
     void OnTouchStart(Ref<Node> obj, const Gesture&) override { SetHeld(obj, true); }
@@ -58,15 +57,19 @@ class Lv5 : public FoolLevel {
         return hole->Find("event")->Contains({hammer.min.x, hammer.max.y});
     }
 
+    /// He belongs to the other hole at once, dives into the one he was in, which that hole's mask hides,
+    /// and rises from the foot of the other: by half its height and two fifths of his own.
     void Flee(float riseSeconds) {
+        const Ref<Node> from = hole;
         hole = hole == mask_left ? mask_right : mask_left;
         ShowLids();
-        const float up = GetGameObjectPos(man).y;
+        man->SetParent(hole);
+        const float rise = GetBaseScale() * (hole->Size().y / 2 + 0.8f * man->Size().y / 2);
         flight.Kill();
         flight = Sequence()
-                     .Append(Animate(man).MoveLocalY(up - hole->Size().y, 0.1f))
-                     .AppendCallback([this] { man->SetParent(hole, Keep::LocalPose); })
-                     .Append(Animate(man).MoveLocalY(up, riseSeconds));
+                     .Append(Animate(man).MoveLocal(hole->ToLocal(from->Position()), 0.1f))
+                     .AppendCallback([this] { man->SetLocalPosition({}); })
+                     .Append(Animate(man).MoveLocal({0, rise}, riseSeconds));
     }
 
     void Bop() {

@@ -19,12 +19,10 @@ void BaseLevel::SetMoveEvent(Ref<Node> obj) {
     gestures->onPinch.Connect(this, [this, obj](const Gesture& gesture) {
         if (!isOver_) Pinch(obj, gesture);
     });
-    const auto release = [this, obj](const Gesture& gesture) {
+    gestures->onEnd.Connect(this, [this, obj](const Gesture& gesture) {
         twoFingerDistance_.reset();
         if (!isOver_) OnTouchEnd(obj, gesture);
-    };
-    gestures->onEnd.Connect(this, release);
-    gestures->onOuterPinchEnd.Connect(this, release);
+    });
 }
 
 void BaseLevel::SetMoveEventOnChildren(Ref<Node> parent) {
