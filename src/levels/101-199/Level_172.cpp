@@ -1,6 +1,3 @@
-#include <cmath>
-#include <numbers>
-
 #include "engine/Log.h"
 #include "levels/kit/Puzzle.h"
 
@@ -51,10 +48,10 @@ class Level_172 : public Puzzle {
         LevelBase::OnDrag();
         if (!target || target != target9Cell) return;
         const Vec2 at = target9Cell->Position();
-        const float finger = Degrees(Input::I().Pointer() - at) - Degrees(at);
-        if (!offRotate) offRotate = Wrap(target9Cell->Rotation()) - Wrap(finger);
+        const float finger = (Input::I().Pointer() - at).Angle() - at.Angle();
+        if (!offRotate) offRotate = WrapDegrees(target9Cell->Rotation()) - WrapDegrees(finger);
         // Wrapped, so that a second turn of an upside-down 9 reads as what it shows.
-        const float z = Wrap(finger + *offRotate);
+        const float z = WrapDegrees(finger + *offRotate);
         target9Cell->SetRotation(z);
         const float fromUpright = z >= 180 ? 360 - z : z;
         target9Cell->GetNode().SetName(fromUpright > kUpsideDown ? "6" : "9");
@@ -75,13 +72,6 @@ class Level_172 : public Puzzle {
         } else {
             FailAndRestart();
         }
-    }
-
-    static float Degrees(Vec2 v) { return std::atan2(v.y, v.x) * 180 / std::numbers::pi_v<float>; }
-    /// Into [0, 360).
-    static float Wrap(float degrees) {
-        const float wrapped = std::fmod(degrees, 360.0f);
-        return wrapped < 0 ? wrapped + 360 : wrapped;
     }
 };
 TRICKLET_COMPONENT(Level_172);
