@@ -7,7 +7,7 @@ namespace tricklet {
 
 /// A jolt of the phone opens a window of `timeCold` seconds in which `bugCell` can be hung on `hookCell` as
 /// bait. When the window has closed, the bait is gone, and the next jolt lands `fishTran`. Cues "nibbled"
-/// when the bait goes.
+/// when the bait goes, "woke" at a jolt and "dozed" when the window closes.
 class Level_150 : public Puzzle {
     enum Picture { kResting, kJolted };
 
@@ -52,6 +52,7 @@ class Level_150 : public Puzzle {
             if (timmer >= timeCold) {
                 hold = pause = false;
                 catImg->SetSprite(sprites.at(kResting));
+                Cue("dozed");
                 if (canWin) {
                     Deactivate(bugCell);
                     Cue("nibbled");
@@ -64,6 +65,7 @@ class Level_150 : public Puzzle {
         if (win || pause || curMax <= speedLimit) return;
         pause = true;
         catImg->SetSprite(sprites.at(kJolted));
+        Cue("woke");
         if (canWin) {
             Deactivate(bugCell);
             Activate(fishTran);

@@ -1,12 +1,19 @@
+#include <algorithm>
+#include <array>
+#include <string_view>
+
 #include "levels/kit/Puzzle.h"
 
 namespace tricklet {
 
 /// Three taps clear `topSmokeCell`, but only for good once `bagCell` has been rubbed to the left, which lets
-/// `bagSmokeCell` out. Otherwise the smoke stays, the man despairs, and the level starts over.
+/// `bagSmokeCell` out. Otherwise the smoke stays, the man despairs, and the level starts over. Cues "tap1" to
+/// "tap3" as the taps come.
 class Level_164 : public Puzzle {
     enum Picture { kFace, kFaceWon, kBag, kBagRubbed, kMan, kManFailed };
     static constexpr int kTaps = 3;
+    /// Cued by each tap on the cloud, so that the scene can count them.
+    static constexpr std::array<std::string_view, kTaps> kTapCues{"tap1", "tap2", "tap3"};
 
     Ref<OperateCell> bagCell, bagSmokeCell, topSmokeCell;
     Ref<Image> bagImg, smokeImg, manImg, manFaceImg;
@@ -50,6 +57,7 @@ class Level_164 : public Puzzle {
         if (!cell || win || cell != topSmokeCell) return;
         --index;
         smokeImg->SetColor(col.WithAlpha(ratio * static_cast<float>(index)));
+        Cue(kTapCues.at(static_cast<std::size_t>(std::clamp(kTaps - 1 - index, 0, kTaps - 1))));
         if (index > 0) return;
         if (canWin) {
             Deactivate(topSmokeCell);

@@ -6,7 +6,8 @@ namespace tricklet {
 
 /// The cat has to end up fed, with the cleaner in the water, before `slider`, its patience, runs out. In the
 /// tub it runs out in 2 s, and at once in cleaner; the fish, which lies in the box under `topBoxCell`,
-/// brings it back. The lid slides off when rubbed while a finger holds the box.
+/// brings it back. The lid slides off when rubbed while a finger holds the box. Cues "fed" when the cat has
+/// the fish.
 ///
 /// The pieces of `cellTrans` are named by their index.
 class Level_174 : public Puzzle {
@@ -84,6 +85,7 @@ protected:
             faceImg->SetSprite(sprites.at(kFaceCalm));
             fishCell->SetActive(false);
             catState = kFed;
+            Cue("fed");
         } else if (target == cleanerCell && (under == tupCell || under == catCell)) {
             waterState = kCleaner;
             if (catState == kInTub) Soap();
