@@ -5,7 +5,7 @@ namespace tricklet {
 
 /// A car drives towards a bridge that cannot carry it. Tap the car to stop it before it passes
 /// `anchorCenter`, then tap its passenger, who gets out and walks across; he wins on passing `anchorRight`.
-/// Cues "out" when he gets out.
+/// Cues "stopped" when the car is stopped, and "out" when he gets out.
 class Level_111 : public Puzzle {
     enum Picture { kBridge, kBrokenBridge, kCarWithPassenger, kEmptyCar };
     enum State { kDriving, kStopped, kWon, kCreated };
@@ -65,6 +65,7 @@ class Level_111 : public Puzzle {
         if (state == kDriving && cell == resultCar) {
             state = kStopped;
             carPause = true;
+            Cue("stopped");
             resultMan->GetNode().SetHittable(true);
         } else if (state == kStopped && cell == resultMan) {
             carImg->SetSprite(sprites.at(kEmptyCar));

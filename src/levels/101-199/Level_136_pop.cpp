@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/services/SDKManager.h"
 #include "levels/kit/IndexNames.h"
 #include "levels/kit/Puzzle.h"
@@ -6,7 +8,8 @@ namespace tricklet {
 
 /// Won only by pressing the phone's volume-up key `shakeLimit` times, which the host forwards as "++". A
 /// piece dropped on `manResult` changes only his look; every numbered piece that is let go gets a cross and
-/// goes back to its place in `cellTrans`. Cues "louder" with each press that counts.
+/// goes back to its place in `cellTrans`. Cues "louder" with each press that counts, and "louder1",
+/// "louder2" and on, which say how many have.
 class Level_136_pop : public Puzzle {
     enum Look { kWaiting, kGiven, kWon };
     static constexpr float kReturnSeconds = 0.5f, kWinDelay = 0.5f;
@@ -47,7 +50,9 @@ class Level_136_pop : public Puzzle {
     void ListernNative(const std::string& text) {
         if (win || mask || text != "++") return;
         Cue("louder");
-        if (--tempShake > 0) return;
+        --tempShake;
+        Cue(fmt::format("louder{}", shakeLimit - tempShake));
+        if (tempShake > 0) return;
         LevelBase::SharkDevice();
         ActivateOnly(manObjs, kWon);
         Solve(content, kWinDelay);

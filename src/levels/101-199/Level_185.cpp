@@ -1,11 +1,14 @@
+#include <fmt/format.h>
+
 #include "engine/motion/Animator.h"
 #include "levels/kit/IndexNames.h"
 #include "levels/kit/Puzzle.h"
 
 namespace tricklet {
 
-/// The ox drinks every barrel it is given, each time with a cross. After the third the farmer weeps and
-/// the cow walks up; the barrel dropped on her then wins.
+/// The ox drinks every barrel it is given, each time with a cross, and each one is cued ("drank1" and on),
+/// so that the cow far off can come nearer. After the third the farmer waves and the cow walks up; the
+/// barrel dropped on her then wins.
 class Level_185 : public Puzzle {
     static constexpr int kWateringsForTheCow = 3;
 
@@ -87,6 +90,7 @@ class Level_185 : public Puzzle {
     void Drink() {
         ++state;
         ShowSprite(oxImg, 1);
+        if (state <= kWateringsForTheCow) Cue(fmt::format("drank{}", state));
         if (state < kWateringsForTheCow) {
             ShowSprite(norFace, state + 2);
         } else if (state == kWateringsForTheCow) {
