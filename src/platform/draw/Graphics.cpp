@@ -15,12 +15,22 @@ EngineSetup Graphics::Equip(EngineSetup setup) {
 
 bool Graphics::NeedsFrame() const { return shownRevision_ != Scene::I().Revision(); }
 
+void Graphics::Repaint() {
+    Invalidate();
+    repaint_ = true;
+}
+
 bool Graphics::ShowFrame(Color background, const std::function<void(Painter&)>& draw) {
     if (!NeedsFrame()) return false;
-    shownRevision_ = Scene::I().Revision();
+    const Scene& scene = Scene::I();
+    shownRevision_ = scene.Revision();
+    onlyBreaths_ = std::exchange(shownFirmRevision_, scene.FirmRevision()) == scene.FirmRevision();
     Painter& painter = Painter::I();
-    painter.Frame(nullptr, WindowSize(), background, [&] { draw(painter); });
-    renderer_.Present();
+    if (std::exchange(repaint_, false)) painter.ForgetShown();
+    const auto redraw = renderer_.ShowsParts() ? Painter::Redraw::Changes : Painter::Redraw::All;
+    painter.Frame(
+        nullptr, WindowSize(), background, [&] { draw(painter); }, redraw);
+    renderer_.Present(painter.Drawn());
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "app/progress/ProfitManager.h"
 #include "app/services/SDKManager.h"
 #include "app/services/VideoOffer.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/motion/Tween.h"
 #include "level/LevelManager.h"
@@ -53,7 +54,11 @@ private:
         if (state_ == State::Armed && adReady_) ComeIn();
         if (state_ != State::InView) return;
         secondsLeft_ -= Time::kStep;
-        anchor_->UpdateImgFill(secondsLeft_ > 0 ? secondsLeft_ / staySeconds_ : 0);
+        {
+            // Its ring drains by a fraction of a pixel a step, which may be drawn as seldom as a pulse.
+            const Scene::Breath breath;
+            anchor_->UpdateImgFill(secondsLeft_ > 0 ? secondsLeft_ / staySeconds_ : 0);
+        }
         if (secondsLeft_ < 0) HideBtn(true);
     }
 
