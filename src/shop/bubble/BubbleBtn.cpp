@@ -24,6 +24,7 @@ public:
     void InitShareBtn(int secs) override {
         staySeconds_ = secs;
         state_ = State::Armed;
+        paid_ = false;
         KillTweens();
         SetPosition({anchor_->bubbleOriAn->Position().x, anchor_->bubbleTan->Position().y});
         SDKManager::AddIncentiveListener({this, [this](bool ready) { adReady_ = ready; }}, true);
@@ -85,10 +86,11 @@ private:
     }
 
     void Tap() {
-        // One that is on its way out may have paid already.
-        if (!IsOffering()) return;
+        // One that is leaving by itself can still be seen, and pays as well; one that has paid pays no more.
+        if (paid_) return;
         BubbleManager::I().BubbleClick();
         const auto pay = [this, reward = reward_, level = LevelManager::I().CurrentLevelName()] {
+            if (std::exchange(paid_, true)) return;
             SDKManager::AdjustEvent("vdbubl");
             ChangeTips(reward, kPlacement);
             HideBtn(true);
@@ -101,7 +103,7 @@ private:
     Ref<DragButton> button_;
 
     State state_ = State::Away;
-    bool adReady_ = false;
+    bool adReady_ = false, paid_ = false;
     int reward_ = 0;
     float staySeconds_ = 0, secondsLeft_ = 0;
 };
