@@ -30,7 +30,7 @@ bool Graphics::ShowFrame(Color background, const std::function<void(Painter&)>& 
     const auto redraw = renderer_.ShowsParts() ? Painter::Redraw::Changes : Painter::Redraw::All;
     painter.Frame(
         nullptr, WindowSize(), background, [&] { draw(painter); }, redraw);
-    renderer_.Present(painter.Drawn());
+    if (!renderer_.Present(painter.Drawn())) painter.ForgetShown();
     return true;
 }
 

@@ -123,6 +123,7 @@ struct SdlRenderer::Context {
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
     SDL_Window* shownWindow = nullptr;
     std::optional<SubBufferCopy> subBufferCopy;
+    std::optional<std::pair<int, int>> swappedSize;
     std::optional<PixelRect> clip;
 };
 
@@ -147,13 +148,22 @@ Vec2 SdlRenderer::OutputSize() {
 
 bool SdlRenderer::ShowsParts() { return Started().subBufferCopy.has_value(); }
 
-void SdlRenderer::Present(std::span<const PixelRect> parts) {
+bool SdlRenderer::Present(std::span<const PixelRect> parts) {
     Context& context = Started();
-    if (!context.subBufferCopy) return SDL_RenderPresent(context.renderer.get());
-    Check(SDL_RenderFlush(context.renderer.get()) == 0, "draw");
+    SDL_Renderer* renderer = context.renderer.get();
+    if (!context.subBufferCopy) {
+        SDL_RenderPresent(renderer);
+        return false;
+    }
+    Check(SDL_RenderFlush(renderer) == 0, "draw");
     int width = 0, height = 0;
     SDL_GL_GetDrawableSize(context.shownWindow, &width, &height);
-    for (const PixelRect& part : parts) context.subBufferCopy->Show(part, height);
+    // GL learns of a new size when it swaps its buffers, which leaves the back one unknown.
+    const std::pair size{width, height};
+    if (size == context.swappedSize && context.subBufferCopy->Show(parts, height)) return true;
+    SDL_RenderPresent(renderer);
+    context.swappedSize = size;
+    return false;
 }
 
 std::unique_ptr<Texture> SdlRenderer::CreateTexture(int width, int height) {

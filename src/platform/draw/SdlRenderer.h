@@ -20,8 +20,9 @@ public:
     /// Whether `Present` can show parts of a frame and keep it for the next one to draw on. Otherwise each
     /// frame in the window must be drawn whole.
     bool ShowsParts();
-    /// Shows the frame drawn in the window: these parts of it, where it can show parts.
-    void Present(std::span<const PixelRect> parts);
+    /// Shows the frame drawn in the window: these parts of it, where it can show parts. Says whether the
+    /// window keeps the frame, for the next to draw only what changes; if not, that must be drawn whole.
+    bool Present(std::span<const PixelRect> parts);
 
     std::unique_ptr<Texture> CreateTexture(int width, int height) override;
     std::unique_ptr<Texture> CreateTarget(int width, int height) override;

@@ -4,22 +4,12 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <dlfcn.h>
 
 namespace tricklet {
 namespace {
 
 constexpr std::string_view kExtension = "GLX_MESA_copy_sub_buffer";
-
-#if defined(SDL_VIDEO_DRIVER_X11)
-using Copy = void (*)(Display* display, XID drawable, int x, int y, int width, int height);
-using CurrentDrawable = XID (*)();
-using QueryExtensions = const char* (*)(Display* display, int screen);
-#endif
-
-template <class Function>
-Function Look(const char* name) {
-    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
-}
 
 bool Lists(std::string_view extensions, std::string_view name) {
     for (std::size_t at = extensions.find(name); at != std::string_view::npos;
@@ -30,6 +20,28 @@ bool Lists(std::string_view extensions, std::string_view name) {
     }
     return false;
 }
+
+#if defined(SDL_VIDEO_DRIVER_X11)
+using Copy = void (*)(Display* display, XID drawable, int x, int y, int width, int height);
+using CurrentDrawable = XID (*)();
+using QueryExtensions = const char* (*)(Display* display, int screen);
+using ErrorHandler = int (*)(Display* display, XErrorEvent* error);
+using SetErrorHandler = ErrorHandler (*)(ErrorHandler handler);
+using Sync = int (*)(Display* display, Bool discard);
+
+template <class Function>
+Function Look(const char* name) {
+    return reinterpret_cast<Function>(SDL_GL_GetProcAddress(name));
+}
+
+/// Set by `NoteRefusal` while a copy is checked. Xlib's own handler would end the program.
+bool refused = false;  // NOLINT(cppcoreguidelines-avoid-non-const-global-variables): Xlib calls back into C.
+
+int NoteRefusal(Display* /*display*/, XErrorEvent* /*error*/) {
+    refused = true;
+    return 0;
+}
+#endif
 
 }  // namespace
 
@@ -49,10 +61,20 @@ std::optional<SubBufferCopy> SubBufferCopy::Find(SDL_Window* window) {
     const char* extensions = queryExtensions(display, DefaultScreen(display));
     if (!extensions || !Lists(extensions, kExtension)) return std::nullopt;
 
+    // SDL has loaded Xlib already.
+    void* xlib = dlopen("libX11.so.6", RTLD_NOW | RTLD_NOLOAD);
+    if (!xlib) return std::nullopt;
+    void* setErrorHandler = dlsym(xlib, "XSetErrorHandler");
+    void* sync = dlsym(xlib, "XSync");
+    dlclose(xlib);
+    if (!setErrorHandler || !sync) return std::nullopt;
+
     SubBufferCopy found;
     found.display_ = display;
     found.window_ = info.info.x11.window;
     found.copy_ = reinterpret_cast<void (*)()>(copy);
+    found.setErrorHandler_ = reinterpret_cast<void (*)()>(setErrorHandler);
+    found.sync_ = reinterpret_cast<void (*)()>(sync);
     return found;
 #else
     (void)window;
@@ -60,11 +82,23 @@ std::optional<SubBufferCopy> SubBufferCopy::Find(SDL_Window* window) {
 #endif
 }
 
-void SubBufferCopy::Show([[maybe_unused]] const PixelRect& part, [[maybe_unused]] int height) const {
+bool SubBufferCopy::Show([[maybe_unused]] std::span<const PixelRect> parts,
+                         [[maybe_unused]] int height) const {
 #if defined(SDL_VIDEO_DRIVER_X11)
-    // GL counts from the bottom.
-    reinterpret_cast<Copy>(copy_)(static_cast<Display*>(display_), window_, part.x,
-                                  height - part.y - part.height, part.width, part.height);
+    auto* display = static_cast<Display*>(display_);
+    const auto setErrorHandler = reinterpret_cast<SetErrorHandler>(setErrorHandler_);
+    refused = false;
+    const ErrorHandler previous = setErrorHandler(&NoteRefusal);
+    for (const PixelRect& part : parts) {
+        // GL counts from the bottom.
+        reinterpret_cast<Copy>(copy_)(display, window_, part.x, height - part.y - part.height, part.width,
+                                      part.height);
+    }
+    reinterpret_cast<Sync>(sync_)(display, False);
+    setErrorHandler(previous);
+    return !refused;
+#else
+    return false;
 #endif
 }
 

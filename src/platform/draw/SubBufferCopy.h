@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 
 #include "engine/draw/Renderer.h"
 
@@ -15,14 +16,17 @@ public:
     /// None when the window's GL does not offer it. The window's context must be current.
     static std::optional<SubBufferCopy> Find(SDL_Window* window);
 
-    /// `part` counts from the top left of a back buffer `height` pixels high.
-    void Show(const PixelRect& part, int height) const;
+    /// `parts` count from the top left of a back buffer `height` pixels high. False when the window system
+    /// refused some, as it does when the window's size has changed since GL last swapped its buffers.
+    bool Show(std::span<const PixelRect> parts, int height) const;
 
 private:
-    /// The display, the window and the function, which only the source file knows by their types.
+    /// The display, the window and Xlib's and GLX's functions, which only the source file knows by type.
     void* display_ = nullptr;
     unsigned long window_ = 0;
     void (*copy_)() = nullptr;
+    void (*setErrorHandler_)() = nullptr;
+    void (*sync_)() = nullptr;
 };
 
 }  // namespace tricklet

@@ -1,0 +1,44 @@
+#include <gmock/gmock.h>
+
+#include "drive/script/Player.h"
+#include "engine/draw/Capture.h"
+#include "platform/draw/Graphics.h"
+#include "support/KeptScreen.h"
+
+namespace tricklet::Drive {
+namespace {
+
+/// Plays the steps with the screen drawn after each step as the window draws it, only where it changed, and
+/// each frame compared with the whole screen drawn afresh. Returns the share of the pixels drawn.
+double DrawnInParts(const std::string& steps) {
+    Graphics graphics;
+    Session session(graphics, {});
+    std::optional<KeptScreen> kept;
+    int step = 0;
+    session.afterStep = [&] {
+        ++step;
+        if (!kept) kept.emplace(0.5f);
+        const Bitmap shown = kept->Draw();
+        if (shown.pixels != Capture::Screen(0.5f).pixels) throw Error("the frames differ at step {}", step);
+    };
+    Player(session, Script::Parse(steps, "redraw")).Play();
+    session.afterStep = nullptr;
+    return double(kept->drawnPixels) / double(kept->pixels);
+}
+
+TEST(RedrawTest, ScreensThatBreatheLookTheSameDrawnOnlyWhereTheyChanged) {
+    // The daily gift's pulsing cards, as it greets a new player.
+    EXPECT_LT(DrawnInParts("launch\nwait 4"), 0.2);
+
+    // A stuck player's pulsing hint button, and the reward bubble that comes, drains and goes.
+    const double bubble = DrawnInParts(R"(
+        param TipHighLight {"level": 3, "secs": 1}
+        param AdBubbleConfig {"isOpen": true, "lvLimit": 6, "limitSec": 2, "appearSec": 3}
+        open normal/39
+        until reachable PlayPanel$BubbleBtn
+        wait 4)");
+    EXPECT_LT(bubble, 0.2);
+}
+
+}  // namespace
+}  // namespace tricklet::Drive
