@@ -1,7 +1,6 @@
 #include "engine/draw/FrameRecording.h"
 
 #include <cmath>
-#include <cstring>
 
 #include "engine/Log.h"
 
@@ -10,17 +9,22 @@ namespace {
 
 using Vertex = Renderer::Vertex;
 
-static_assert(sizeof(Vertex) == 2 * sizeof(Vec2) + 4, "vertices are compared byte for byte");
-
 /// Past this share of the frame, drawing it whole costs no more than drawing its parts.
 constexpr double kMostDrawnInParts = 0.5;
 /// Each part costs a draw call more for each draw that reaches it. Parts that would waste fewer pixels by
 /// being one are one.
-constexpr long long kPartCost = 32 * 32;
+constexpr long long kPartCost = 32LL * 32;
 /// Beyond so many parts the closest are joined.
 constexpr std::size_t kMostParts = 8;
 
-bool Same(const Vertex* a, const Vertex* b) { return std::memcmp(a, b, 3 * sizeof(Vertex)) == 0; }
+bool Same(const Vertex& a, const Vertex& b) {
+    return a.position == b.position && a.uv == b.uv && a.r == b.r && a.g == b.g && a.b == b.b && a.a == b.a;
+}
+
+/// Of two triangles.
+bool Same(const Vertex* a, const Vertex* b) {
+    return Same(a[0], b[0]) && Same(a[1], b[1]) && Same(a[2], b[2]);
+}
 
 /// The rectangle that holds these points of `scale` units a pixel, one pixel wider on every side for
 /// rounding and, in a texture, for filtering. None when it is empty or not a number.
@@ -33,8 +37,10 @@ std::optional<PixelRect> Around(const Vertex* vertices, std::size_t count, Vec2 
     }
     low = {std::floor(low.x * scale.x) - 1, std::floor(low.y * scale.y) - 1};
     high = {std::ceil(high.x * scale.x) + 1, std::ceil(high.y * scale.y) + 1};
+    // Written so that a coordinate that is not a number fails too.
     constexpr float kFar = 1 << 24;
-    if (!(low.x > -kFar && low.y > -kFar && high.x < kFar && high.y < kFar)) return std::nullopt;
+    const bool near = low.x > -kFar && low.y > -kFar && high.x < kFar && high.y < kFar;
+    if (!near) return std::nullopt;
     return PixelRect{int(low.x), int(low.y), int(high.x - low.x), int(high.y - low.y)};
 }
 
