@@ -20,8 +20,8 @@ public:
     /// Draws a frame, and reads all that the target shows.
     Bitmap Draw() {
         Painter& painter = Painter::I();
-        painter.Frame(target_.get(), size_, {}, [&] { painter.DrawScreen({{}, size_}); },
-                      Painter::Redraw::Changes);
+        const auto screen = [&] { painter.DrawScreen({{}, size_}); };
+        painter.Frame(target_.get(), size_, {}, screen, Painter::Redraw::Changes);
         for (const PixelRect& part : painter.Drawn()) drawnPixels += part.Area();
         pixels += static_cast<long long>(size_.x * size_.y);
         Bitmap shown(int(size_.x), int(size_.y));
