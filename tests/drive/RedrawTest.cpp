@@ -40,5 +40,28 @@ TEST(RedrawTest, ScreensThatBreatheLookTheSameDrawnOnlyWhereTheyChanged) {
     EXPECT_LT(bubble, 0.2);
 }
 
+/// Whether, once the steps have been played, the screen changes for the next seconds only as what breathes.
+bool OnlyBreathes(const std::string& steps, float seconds) {
+    Graphics graphics;
+    Session session(graphics, {});
+    Player(session, Script::Parse(steps, "breath")).Play();
+    const std::uint64_t revision = Scene::I().Revision(), firm = Scene::I().FirmRevision();
+    session.Wait(seconds);
+    EXPECT_NE(Scene::I().Revision(), revision) << "nothing moved at all";
+    return Scene::I().FirmRevision() == firm;
+}
+
+TEST(RedrawTest, TheGiftsCardsAndAStuckPlayersHintAndBubbleMerelyBreathe) {
+    EXPECT_TRUE(OnlyBreathes("launch\nwait 2", 3)) << "the daily gift";
+    EXPECT_TRUE(OnlyBreathes(R"(
+        param TipHighLight {"level": 3, "secs": 1}
+        param AdBubbleConfig {"isOpen": true, "lvLimit": 6, "limitSec": 2, "appearSec": 6}
+        open normal/39
+        until reachable PlayPanel$BubbleBtn
+        wait 1)",
+                             3))
+        << "the hint button and the bubble";
+}
+
 }  // namespace
 }  // namespace tricklet::Drive
