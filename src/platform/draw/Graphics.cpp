@@ -28,8 +28,8 @@ bool Graphics::ShowFrame(Color background, const std::function<void(Painter&)>& 
     Painter& painter = Painter::I();
     if (std::exchange(repaint_, false)) painter.ForgetShown();
     const auto redraw = renderer_.ShowsParts() ? Painter::Redraw::Changes : Painter::Redraw::All;
-    painter.Frame(
-        nullptr, WindowSize(), background, [&] { draw(painter); }, redraw);
+    const auto frame = [&] { draw(painter); };
+    painter.Frame(nullptr, WindowSize(), background, frame, redraw);
     if (!renderer_.Present(painter.Drawn())) painter.ForgetShown();
     return true;
 }
