@@ -24,7 +24,7 @@ public:
     void InitShareBtn(int secs) override {
         staySeconds_ = secs;
         state_ = State::Armed;
-        paid_ = false;
+        shown_ = paid_ = false;
         KillTweens();
         SetPosition({anchor_->bubbleOriAn->Position().x, anchor_->bubbleTan->Position().y});
         SDKManager::AddIncentiveListener({this, [this](bool ready) { adReady_ = ready; }}, true);
@@ -74,6 +74,7 @@ private:
         if (reward_ < 1 || ProfitManager::I().Tips() > 0) return HideBtn(false);
 
         state_ = State::Arriving;
+        shown_ = true;
         secondsLeft_ = staySeconds_;
         VideoOffer{kPlacement}.ReportShown();
         anchor_->InitBtn(reward_);
@@ -87,7 +88,7 @@ private:
 
     void Tap() {
         // One that is leaving by itself can still be seen, and pays as well; one that has paid pays no more.
-        if (paid_) return;
+        if (!shown_ || paid_) return;
         BubbleManager::I().BubbleClick();
         const auto pay = [this, reward = reward_, level = LevelManager::I().CurrentLevelName()] {
             if (std::exchange(paid_, true)) return;
@@ -103,7 +104,9 @@ private:
     Ref<DragButton> button_;
 
     State state_ = State::Away;
-    bool adReady_ = false, paid_ = false;
+    bool adReady_ = false;
+    /// Since it was armed: whether it has come in with its reward, and whether that has been paid.
+    bool shown_ = false, paid_ = false;
     int reward_ = 0;
     float staySeconds_ = 0, secondsLeft_ = 0;
 };
