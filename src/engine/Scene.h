@@ -42,7 +42,22 @@ public:
 
     /// Rises whenever something that can be seen has changed. Equal revisions need no new frame.
     std::uint64_t Revision() const { return revision_; }
-    void Changed() { ++revision_; }
+    /// The same, but not for what merely breathes: the animations that loop for ever, such as a pulsing
+    /// button. A screen on which nothing else changes may be drawn less often.
+    std::uint64_t FirmRevision() const { return firmRevision_; }
+    void Changed() {
+        ++revision_;
+        if (breaths_ == 0) ++firmRevision_;
+    }
+
+    /// While one lives, what changes merely breathes.
+    class Breath {
+    public:
+        Breath() { ++Scene::I().breaths_; }
+        ~Breath() { --Scene::I().breaths_; }
+        Breath(const Breath&) = delete;
+        Breath& operator=(const Breath&) = delete;
+    };
 
 private:
     friend class Component;
@@ -56,7 +71,8 @@ private:
 
     Vec2 screenSize_;
     Camera camera_;
-    std::uint64_t revision_ = 1;
+    std::uint64_t revision_ = 1, firmRevision_ = 1;
+    int breaths_ = 0;
     std::vector<Ref<Component>> unstarted_, started_;
     std::vector<Ref<Node>> destroyed_;
     std::unique_ptr<Node> canvas_, world_, backstage_;

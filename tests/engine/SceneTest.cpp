@@ -247,6 +247,48 @@ TEST(Scene, OnlyVisibleChangesAskForAFrame) {
     EXPECT_NE(Scene::I().Revision(), revision);
 }
 
+TEST(Scene, WhatLoopsForEverMerelyBreathesAndAnythingElseIsAFirmChange) {
+    TestEngine game;
+    struct Case {
+        const char* json;
+        std::function<void(Ref<Node>)> start;
+        bool breathes;
+    };
+    const auto none = [](Ref<Node>) {};
+    const Case cases[] = {
+        {"{}", [&](Ref<Node> node) { game.Animate(node).Scale(2, 0.5f).LoopForever(Loop::Yoyo); }, true},
+        {"{}",
+         [&](Ref<Node> node) {
+             game.Sequence().Append(game.Animate(node).MoveX(100, 0.2f)).AppendInterval(0.1f).LoopForever();
+         },
+         true},
+        {"{}", [&](Ref<Node> node) { game.Animate(node).Scale(2, 0.5f).SetLoops(10, Loop::Yoyo); }, false},
+        // What a loop's callbacks do is no part of the loop.
+        {"{}",
+         [&](Ref<Node> node) {
+             game.Animate(node).Scale(2, 0.5f).LoopForever(Loop::Yoyo).OnUpdate([node] {
+                 node->SetRotation(node->Rotation() + 1);
+             });
+         },
+         false},
+        {R"({"Animator": {"loop": {"seconds": 1, "x": [0, 50, 0]}}})", none, true},
+        {R"({"Animator": {"once": {"seconds": 9, "x": [0, 50]}}})", none, false},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        const auto& [json, start, breathes] = cases[i];
+        const Ref<Node> node = game.Build(json);
+        start(node);
+        game.Step(3);
+        const auto revision = Scene::I().Revision(), firm = Scene::I().FirmRevision();
+        game.Step(3);
+        EXPECT_NE(Scene::I().Revision(), revision) << "case " << i;
+        EXPECT_EQ(Scene::I().FirmRevision() == firm, breathes) << "case " << i;
+        game.KillTweens();
+        node->Destroy();
+        game.Step();
+    }
+}
+
 TEST(Random, ASeedRepeatsItsDrawsAcrossTheWholeRange) {
     const auto draws = [](std::uint32_t seed) {
         TestEngine game({.seed = seed});

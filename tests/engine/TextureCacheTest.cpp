@@ -9,6 +9,7 @@ namespace {
 /// Keeps the first pixel inside the margin of each bitmap written to it.
 class CountedTexture final : public Texture {
 public:
+    CountedTexture() : Texture(1024, 1024) {}
     void Write(int x, int y, const Bitmap& bitmap) override {
         written.push_back({x, y, bitmap.width, bitmap.height, bitmap.At(1, 1)});
     }
@@ -32,6 +33,7 @@ public:
     }
     std::unique_ptr<Texture> CreateTarget(int, int) override { return CreateTexture(0, 0); }
     void SetTarget(Texture*) override {}
+    void SetClip(const std::optional<PixelRect>&) override {}
     void Clear(Color) override {}
     void Draw(Texture*, std::span<const Vertex>, Blend) override {}
     void Read(Bitmap&) override {}

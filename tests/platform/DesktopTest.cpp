@@ -40,26 +40,46 @@ TEST(StepClockTest, KeepsSixtyStepsASecondAndDropsAStall) {
 }
 
 TEST(StepClockTest, WakesForEveryThirdStepOnceTheScreenIsStillAndForEachAgainOnceStirred) {
+    using enum StepClock::Sight;
     StepClock::Clock::time_point now;
     StepClock clock(now);
-    const auto wakeAndStep = [&](bool changed) {
+    const auto wakeAndStep = [&](StepClock::Sight sight) {
         now = std::max(now, clock.NextWake());
         const int steps = clock.TakeDueSteps(now);
-        clock.Saw(steps, changed);
+        clock.Saw(steps, sight);
         return steps;
     };
-    EXPECT_EQ(wakeAndStep(true), 1);
-    for (int step = 0; step < StepClock::kStillAfterSteps; ++step) EXPECT_EQ(wakeAndStep(false), 1);
+    EXPECT_EQ(wakeAndStep(Change), 1);
+    for (int step = 0; step < StepClock::kStillAfterSteps; ++step) EXPECT_EQ(wakeAndStep(Nothing), 1);
     ASSERT_TRUE(clock.IsStill());
-    EXPECT_EQ(wakeAndStep(false), StepClock::kStepsAWakeWhenStill) << "no step is lost, only batched";
-    EXPECT_EQ(wakeAndStep(true), StepClock::kStepsAWakeWhenStill);
+    EXPECT_EQ(wakeAndStep(Nothing), StepClock::kStepsAWakeWhenStill) << "no step is lost, only batched";
+    EXPECT_EQ(wakeAndStep(Change), StepClock::kStepsAWakeWhenStill);
     EXPECT_FALSE(clock.IsStill()) << "a change on the screen";
-    EXPECT_EQ(wakeAndStep(false), 1);
+    EXPECT_EQ(wakeAndStep(Nothing), 1);
 
-    for (int step = 0; step < StepClock::kStillAfterSteps; ++step) wakeAndStep(false);
+    for (int step = 0; step < StepClock::kStillAfterSteps; ++step) wakeAndStep(Nothing);
     ASSERT_TRUE(clock.IsStill());
     clock.Stir();
     EXPECT_EQ(clock.NextWake(), clock.NextStep()) << "input";
+}
+
+TEST(StepClockTest, AScreenThatOnlyBreathesIsDrawnAtEveryOtherStepOnceItHasBeenSoForAWhile) {
+    using enum StepClock::Sight;
+    StepClock::Clock::time_point now;
+    StepClock clock(now);
+    const auto wakeAndStep = [&](StepClock::Sight sight) {
+        now = std::max(now, clock.NextWake());
+        const int steps = clock.TakeDueSteps(now);
+        clock.Saw(steps, sight);
+        return steps;
+    };
+    for (int step = 0; step < StepClock::kStillAfterSteps; ++step) EXPECT_EQ(wakeAndStep(Breath), 1);
+    ASSERT_TRUE(clock.IsStill());
+    for (int wake = 0; wake < 3; ++wake) EXPECT_EQ(wakeAndStep(Breath), StepClock::kStepsAWakeWhenBreathing);
+    EXPECT_EQ(wakeAndStep(Nothing), StepClock::kStepsAWakeWhenBreathing) << "the breathing has stopped";
+    EXPECT_EQ(wakeAndStep(Breath), StepClock::kStepsAWakeWhenStill);
+    EXPECT_EQ(wakeAndStep(Change), StepClock::kStepsAWakeWhenBreathing);
+    EXPECT_EQ(wakeAndStep(Breath), 1) << "anything else that moves is drawn at every step again";
 }
 
 TEST(DesktopDeviceTest, ReadsLocalesInTheOrderOfPreference) {

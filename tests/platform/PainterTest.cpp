@@ -2,8 +2,11 @@
 
 #include "engine/draw/Image.h"
 #include "engine/draw/Painter.h"
+#include "engine/draw/Text.h"
 #include "engine/input/Pointer.h"
+#include "engine/motion/Tween.h"
 #include "platform/DrawingFixture.h"
+#include "support/KeptScreen.h"
 
 namespace tricklet {
 namespace {
@@ -258,6 +261,32 @@ TEST_F(Drawing, AStillScreenDrawsNoFrames) {
     graphics.Invalidate();
     EXPECT_TRUE(frame());
     EXPECT_FALSE(frame());
+}
+
+TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedShowsWhatAWholeOneWould) {
+    const Ref<Node> root = game.Build(R"({"children": [
+        {"at": [-200, 400], "size": [500, 400], "Mask": {"radius": 60}, "children": [
+            {"size": [600, 500], "Image": {"color": "#3366CC"}},
+            {"Image": "flag.svg", "Animator": {"loop": {"seconds": 1, "relative": true, "y": [0, 30, 0],
+                                                        "rotation": [0, -8, 0]}}}]},
+        {"at": [260, 400], "size": 200, "rotation": 25, "Mask": {"radius": 30}, "children": [
+            {"name": "turning", "size": 300, "Image": "flag.svg"}]},
+        {"name": "pulse", "at": [0, -250], "size": [300, 120], "Image": {"color": "#FF8800", "radius": 40},
+         "children": [{"Text": "Pulse"}]},
+        {"name": "count", "at": [-250, -600], "size": [300, 100], "Text": "0"},
+        {"name": "ring", "at": [250, -600], "size": 150,
+         "Image": {"sprite": "flag.svg", "fill": "radial", "fillAmount": 1}}]})");
+    game.Animate(root->Find("pulse")).Scale(1.2f, 0.5f).LoopForever(Loop::Yoyo);
+    KeptScreen kept(0.25f);
+    for (int step = 0; step < 150; ++step) {
+        if (step % 20 == 0) root->Find("count")->Get<Text>()->SetText(std::to_string(step));
+        root->Find("ring")->Get<Image>()->SetFillAmount(1 - step / 150.f);
+        if (step == 100) root->Find("turning")->SetActive(false);
+        game.Step();
+        const Bitmap shown = kept.Draw();
+        ASSERT_EQ(shown.pixels, Capture::Screen(0.25f).pixels) << "at step " << step;
+    }
+    EXPECT_LT(kept.drawnPixels, kept.pixels / 5) << "most frames changed a small part of the screen";
 }
 
 }  // namespace

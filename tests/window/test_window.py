@@ -10,7 +10,7 @@ import tempfile
 import threading
 import time
 import unittest
-from ctypes import CDLL, POINTER, Structure, byref, c_char_p, c_int, c_long, c_ulong, c_void_p
+from ctypes import CDLL, POINTER, Structure, byref, c_char_p, c_int, c_long, c_uint, c_ulong, c_void_p, string_at
 from pathlib import Path
 
 BUILD = Path(sys.argv.pop(1)).resolve()
@@ -89,10 +89,47 @@ class Running:
                 return
         raise AssertionError("frames keep coming")
 
+    def expect_no_frames(self, seconds=1.5):
+        """Waits until the game draws nothing for so long."""
+        deadline = time.monotonic() + PATIENCE
+        while time.monotonic() < deadline:
+            try:
+                self.lines.get(timeout=seconds)
+            except queue.Empty:
+                return
+        raise AssertionError("frames keep coming")
+
     def end(self, how):
         """Ends it with a signal, or with None by closing its window."""
         close_window(int(self.window)) if how is None else self.process.send_signal(how)
         return self.process.wait(PATIENCE)
+
+
+class XImage(Structure):
+    _fields_ = [("width", c_int), ("height", c_int), ("xoffset", c_int), ("format", c_int), ("data", c_void_p),
+                ("byte_order", c_int), ("bitmap_unit", c_int), ("bitmap_bit_order", c_int), ("bitmap_pad", c_int),
+                ("depth", c_int), ("bytes_per_line", c_int), ("bits_per_pixel", c_int)]
+
+
+def window_pixels(window):
+    """What the X server shows of a window, as bytes."""
+    x11 = CDLL("libX11.so.6")
+    x11.XOpenDisplay.restype = c_void_p
+    x11.XGetImage.restype = POINTER(XImage)
+    x11.XGetImage.argtypes = [c_void_p, c_ulong, c_int, c_int, c_uint, c_uint, c_ulong, c_int]
+    x11.XGetGeometry.argtypes = [c_void_p, c_ulong, POINTER(c_ulong)] + [POINTER(c_int)] * 2 + [POINTER(c_uint)] * 4
+    x11.XFree.argtypes = [c_void_p]
+    x11.XCloseDisplay.argtypes = [c_void_p]
+    display = x11.XOpenDisplay(None)
+    root, x, y, width, height, border, depth = c_ulong(), c_int(), c_int(), c_uint(), c_uint(), c_uint(), c_uint()
+    x11.XGetGeometry(display, window, byref(root), byref(x), byref(y), byref(width), byref(height), byref(border),
+                     byref(depth))
+    image = x11.XGetImage(display, window, 0, 0, width, height, ~0 & 0xFFFFFFFF, 2)  # 2 is ZPixmap
+    pixels = string_at(image.contents.data, image.contents.bytes_per_line * image.contents.height)
+    x11.XFree(image.contents.data)
+    x11.XFree(image)
+    x11.XCloseDisplay(display)
+    return pixels
 
 
 def to(x, y):
@@ -174,6 +211,23 @@ class WindowTest(unittest.TestCase):
         xdotool("search --sync --onlyvisible --name ^Tricklet$")
         self.assertEqual(game.end(signal.SIGTERM), 0)
         self.assertTrue((self.data / "progress/progress.sqlite").is_file())
+
+    def test_a_window_drawn_only_where_it_changed_shows_what_a_whole_frame_would(self):
+        game = Running(self, GAME, "--data-dir", self.data)
+        game.expect("frame 1 .*")
+        window = game.window = xdotool("search --sync --onlyvisible --name ^Tricklet$").split()[0]
+        xdotool(f"windowmove {window} 0 0 windowsize --sync {window} 680 960")
+        # The daily gift's cards pulse, in small parts of the window. Collecting it brings the first level in.
+        time.sleep(2)
+        xdotool(f"mousemove --window {window} 85 700 click 1")
+        game.expect_no_frames()
+        shown = window_pixels(int(window))
+        # Shown again, the window is drawn whole.
+        xdotool(f"windowunmap --sync {window} windowmap --sync {window}")
+        game.expect("frame .*")
+        game.expect_no_frames()
+        self.assertEqual(window_pixels(int(window)), shown)
+        self.assertEqual(game.end(signal.SIGTERM), 0)
 
     def test_the_game_refuses_in_one_line(self):
         no_display = {name: value for name, value in os.environ.items() if "DISPLAY" not in name}

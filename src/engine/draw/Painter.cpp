@@ -103,7 +103,8 @@ private:
 
 Painter::Painter() : renderer_(NeedRenderer()), cache_(renderer_, recording_), batch_(recording_) {}
 
-void Painter::Frame(Texture* target, Vec2 size, Color background, const std::function<void()>& draw) {
+void Painter::Frame(Texture* target, Vec2 size, Color background, const std::function<void()>& draw,
+                    Redraw redraw) {
     if (size != frameSize_) layers_.clear();
     frameSize_ = size;
     batch_.targetHeight = size.y;
@@ -112,7 +113,14 @@ void Painter::Frame(Texture* target, Vec2 size, Color background, const std::fun
     Guarded([&] { Clipped({{}, size}, draw); });
     batch_.Flush();
     cache_.Settle();
-    recording_.Play(renderer_);
+    if (redraw == Redraw::Changes) {
+        shownTarget_ = target;
+        drawn_ = recording_.PlayChanges(renderer_, size, shown_);
+    } else {
+        if (target == shownTarget_) shown_.Forget();
+        drawn_ = {{0, 0, int(size.x), int(size.y)}};
+        recording_.Play(renderer_);
+    }
     cache_.EndFrame(static_cast<std::size_t>(std::max(kCachedFrames * size.x * size.y, kFewestCachedPixels)));
 }
 

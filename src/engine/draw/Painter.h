@@ -20,8 +20,22 @@ public:
     static Painter& I() { return Shared<Painter>(); }
     Painter();
 
+    /// How much of its target a frame draws.
+    enum class Redraw {
+        All,
+        /// Only the rectangles where it differs from the last frame drawn so, which the target still shows
+        /// unless it is another target or `ForgetShown` has been called.
+        Changes
+    };
+
     /// Clears the target (null is the window), which is `size` pixels, and lets `draw` fill it.
-    void Frame(Texture* target, Vec2 size, Color background, const std::function<void()>& draw);
+    void Frame(Texture* target, Vec2 size, Color background, const std::function<void()>& draw,
+               Redraw redraw = Redraw::All);
+    /// The rectangles that the last frame drew, in pixels from the top left of its target; none when it
+    /// changed nothing.
+    const std::vector<PixelRect>& Drawn() const { return drawn_; }
+    /// The target of the frames drawn with `Redraw::Changes` has lost what they showed.
+    void ForgetShown() { shown_.Forget(); }
 
     /// The phone's screen, stretched over `viewport`.
     void DrawScreen(Rect viewport);
@@ -84,6 +98,9 @@ private:
 
     Renderer& renderer_;
     FrameRecording recording_;
+    FrameRecording::Shown shown_;
+    Texture* shownTarget_ = nullptr;
+    std::vector<PixelRect> drawn_;
     TextureCache cache_;
     TriangleBatch batch_;
     State state_;

@@ -1,5 +1,6 @@
 #include "engine/motion/ClipComponent.h"
 
+#include "engine/Scene.h"
 #include "engine/Shared.h"
 #include "engine/Time.h"
 #include "engine/motion/Poser.h"
@@ -57,7 +58,12 @@ bool ClipComponent::Advance() {
     time_ += step;
     const bool passEnds = time_ + kSlack >= clip->seconds && (loop_ || !ended_);
     const float weight = blendLeft_ > 0 ? Eased(Ease::OutQuad, 1 - blendLeft_ / clip->blend) : 1;
-    poser_->Show(*clip, time_ + kSlack, weight);
+    {
+        // A loop, once it has blended in, goes on as it is for ever.
+        std::optional<Scene::Breath> breath;
+        if (loop_ && blendLeft_ == 0) breath.emplace();
+        poser_->Show(*clip, time_ + kSlack, weight);
+    }
 
     if (!SendEvents(*clip, time_ + kSlack) || !passEnds) return false;
     ended_ = true;

@@ -4,6 +4,7 @@
 #include <ranges>
 
 #include "engine/Log.h"
+#include "engine/Scene.h"
 
 namespace tricklet {
 namespace {
@@ -107,9 +108,15 @@ void Tween::State::Show(double time) {
     ShowPass(static_cast<int>((time - delay) / seconds), std::fmod(time - delay, seconds));
 }
 
+bool Tween::State::LoopsForever() const { return !passes || (parent && parent->LoopsForever()); }
+
 void Tween::State::ShowPass(int pass, double time) {
     const float progress = Progress(pass, time);
-    if (write_) return write_(progress + (loop == Loop::Incremental ? static_cast<float>(pass) : 0));
+    if (write_) {
+        std::optional<Scene::Breath> breath;
+        if (LoopsForever()) breath.emplace();
+        return write_(progress + (loop == Loop::Incremental ? static_cast<float>(pass) : 0));
+    }
 
     // Where several tweens write one value, the latest to have started wins, else the next to start.
     const double now = time < 0 ? time : seconds * progress;

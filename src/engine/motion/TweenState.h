@@ -54,6 +54,8 @@ struct Tween::State {
 
 private:
     bool IsBackwards(int pass) const { return loop == Loop::Yoyo && pass % 2 == 1; }
+    /// It, or a sequence that holds it.
+    bool LoopsForever() const;
     float Progress(int pass, double time) const;
     void RunPass(double time);
     void ReportWaypoints(float progress);

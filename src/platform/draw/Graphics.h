@@ -31,11 +31,19 @@ public:
 
     /// Whether the window lags behind the scene.
     bool NeedsFrame() const;
-    /// For changes that the scene knows nothing of: the window's size, whatever is drawn around the screen.
-    void Invalidate() { shownRevision_.reset(); }
+    /// For changes that the scene knows nothing of, such as whatever is drawn around the screen.
+    void Invalidate() {
+        shownRevision_.reset();
+        shownFirmRevision_.reset();
+    }
+    /// The window has lost what it showed, or changed its size: the next frame draws all of it.
+    void Repaint();
     /// Shows a new frame if one is needed, and says whether it did. `draw` works in the window's pixels from
-    /// the bottom left, and calls `Painter::DrawScreen` for the game.
+    /// the bottom left, and calls `Painter::DrawScreen` for the game. Where the window keeps what it shows,
+    /// only the parts of the frame that changed are drawn and shown.
     bool ShowFrame(Color background, const std::function<void(Painter&)>& draw);
+    /// Whether all that the last frame shown changed merely breathes (`Scene::FirmRevision`).
+    bool ShowedOnlyBreaths() const { return onlyBreaths_; }
 
 private:
     SdlRenderer renderer_;
@@ -44,7 +52,8 @@ private:
     Vec2 shrunkSize_;
     CairoRasteriser rasteriser_;
     PangoTextLayout textLayout_;
-    std::optional<std::uint64_t> shownRevision_;
+    std::optional<std::uint64_t> shownRevision_, shownFirmRevision_;
+    bool repaint_ = false, onlyBreaths_ = false;
 };
 
 }  // namespace tricklet

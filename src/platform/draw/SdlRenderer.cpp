@@ -7,6 +7,7 @@
 
 #include "engine/Log.h"
 #include "platform/draw/Owned.h"
+#include "platform/draw/SubBufferCopy.h"
 
 namespace tricklet {
 namespace {
@@ -53,7 +54,7 @@ void KeepGraphicsDriversLoaded() {
 class SdlTexture final : public Texture {
 public:
     SdlTexture(SDL_Renderer* renderer, SDL_TextureAccess access, int width, int height)
-        : texture_(SDL_CreateTexture(renderer, kPixelFormat, access, width, height)) {
+        : Texture(width, height), texture_(SDL_CreateTexture(renderer, kPixelFormat, access, width, height)) {
         Check(texture_ != nullptr, "make a texture");
         SDL_SetTextureScaleMode(texture_.get(), SDL_ScaleModeLinear);
     }
@@ -105,11 +106,25 @@ struct SdlRenderer::Context {
         renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE));
         Check(renderer != nullptr, "start OpenGL");
         KeepGraphicsDriversLoaded();
+        if (!hiddenWindow) {
+            shownWindow = window;
+            subBufferCopy = SubBufferCopy::Find(window);
+        }
+    }
+
+    void ApplyClip() const {
+        const SDL_Rect rect{clip ? clip->x : 0, clip ? clip->y : 0, clip ? clip->width : 0,
+                            clip ? clip->height : 0};
+        Check(SDL_RenderSetClipRect(renderer.get(), clip ? &rect : nullptr) == 0, "clip");
     }
 
     std::optional<OffscreenVideo> video;
     Owned<SDL_Window, SDL_DestroyWindow> hiddenWindow;
     Owned<SDL_Renderer, SDL_DestroyRenderer> renderer;
+    SDL_Window* shownWindow = nullptr;
+    std::optional<SubBufferCopy> subBufferCopy;
+    std::optional<std::pair<int, int>> swappedSize;
+    std::optional<PixelRect> clip;
 };
 
 SdlRenderer::SdlRenderer() = default;
@@ -131,7 +146,25 @@ Vec2 SdlRenderer::OutputSize() {
     return {float(width), float(height)};
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(Started().renderer.get()); }
+bool SdlRenderer::ShowsParts() { return Started().subBufferCopy.has_value(); }
+
+bool SdlRenderer::Present(std::span<const PixelRect> parts) {
+    Context& context = Started();
+    SDL_Renderer* renderer = context.renderer.get();
+    if (!context.subBufferCopy) {
+        SDL_RenderPresent(renderer);
+        return false;
+    }
+    Check(SDL_RenderFlush(renderer) == 0, "draw");
+    int width = 0, height = 0;
+    SDL_GL_GetDrawableSize(context.shownWindow, &width, &height);
+    // GL learns of a new size when it swaps its buffers, which leaves the back one unknown.
+    const std::pair size{width, height};
+    if (size == context.swappedSize && context.subBufferCopy->Show(parts, height)) return true;
+    SDL_RenderPresent(renderer);
+    context.swappedSize = size;
+    return false;
+}
 
 std::unique_ptr<Texture> SdlRenderer::CreateTexture(int width, int height) {
     return std::make_unique<SdlTexture>(Started().renderer.get(), SDL_TEXTUREACCESS_STATIC, width, height);
@@ -142,14 +175,28 @@ std::unique_ptr<Texture> SdlRenderer::CreateTarget(int width, int height) {
 }
 
 void SdlRenderer::SetTarget(Texture* target) {
-    Check(SDL_SetRenderTarget(Started().renderer.get(), SdlTexture::Of(target)) == 0, "draw into a texture");
+    Context& context = Started();
+    Check(SDL_SetRenderTarget(context.renderer.get(), SdlTexture::Of(target)) == 0, "draw into a texture");
+    // SDL keeps a clip for each target.
+    if (context.clip) context.ApplyClip();
+}
+
+void SdlRenderer::SetClip(const std::optional<PixelRect>& clip) {
+    Context& context = Started();
+    context.clip = clip;
+    context.ApplyClip();
 }
 
 void SdlRenderer::Clear(Color color) {
-    SDL_Renderer* renderer = Started().renderer.get();
+    const Context& context = Started();
+    SDL_Renderer* renderer = context.renderer.get();
     const std::uint32_t pixel = ToPixel(color);
     SDL_SetRenderDrawColor(renderer, Uint8(pixel >> 16), Uint8(pixel >> 8), Uint8(pixel), Uint8(pixel >> 24));
-    SDL_RenderClear(renderer);
+    if (!context.clip) return Check(SDL_RenderClear(renderer) == 0, "clear");
+    // Clearing ignores the clip; a rectangle that replaces what is there keeps to it.
+    const SDL_Rect rect{context.clip->x, context.clip->y, context.clip->width, context.clip->height};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    Check(SDL_RenderFillRect(renderer, &rect) == 0, "clear");
 }
 
 void SdlRenderer::Draw(Texture* texture, std::span<const Vertex> vertices, Blend blend) {

@@ -17,11 +17,17 @@ public:
     void UseWindow(SDL_Window* window);
     /// In pixels, which on a dense display are more than the window's size.
     Vec2 OutputSize();
-    void Present();
+    /// Whether `Present` can show parts of a frame and keep it for the next one to draw on. Otherwise each
+    /// frame in the window must be drawn whole.
+    bool ShowsParts();
+    /// Shows the frame drawn in the window: these parts of it, where it can show parts. Says whether the
+    /// window keeps the frame, for the next to draw only what changes; if not, that must be drawn whole.
+    bool Present(std::span<const PixelRect> parts);
 
     std::unique_ptr<Texture> CreateTexture(int width, int height) override;
     std::unique_ptr<Texture> CreateTarget(int width, int height) override;
     void SetTarget(Texture* target) override;
+    void SetClip(const std::optional<PixelRect>& clip) override;
     void Clear(Color color) override;
     void Draw(Texture* texture, std::span<const Vertex> vertices, Blend blend) override;
     void Read(Bitmap& bitmap) override;

@@ -56,8 +56,11 @@ void Desktop::Run(Phone& phone, PhoneView::Translate translate, const std::funct
             device_.Step();
             step();
         }
-        if (view.Follow(phone, device_) || requests.redraw) graphics_.Invalidate();
-        clock.Saw(due, window_.IsVisible() && ShowFrame(view));
+        if (view.Follow(phone, device_)) graphics_.Invalidate();
+        if (requests.redraw) graphics_.Repaint();
+        using enum StepClock::Sight;
+        const bool shown = window_.IsVisible() && ShowFrame(view);
+        clock.Saw(due, !shown ? Nothing : graphics_.ShowedOnlyBreaths() ? Breath : Change);
     }
 
     // A phone puts a game in the background before it ends it, which is the game's moment to tidy up.

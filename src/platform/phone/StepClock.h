@@ -20,6 +20,17 @@ public:
     /// On a still screen the game wakes for every so many steps, or for input, whichever comes first. Waking
     /// costs far more than an idle step, and sixty wakes a second were most of what a still game cost.
     static constexpr int kStepsAWakeWhenStill = 3;
+    /// A screen on which only what loops for ever moves counts as still, but wakes, and is drawn, for every
+    /// so many steps: thirty frames a second are plenty for a pulse, and cost half of sixty.
+    static constexpr int kStepsAWakeWhenBreathing = 2;
+
+    /// What the steps taken at a wake did to the screen.
+    enum class Sight {
+        Nothing,
+        /// Only what merely breathes moved (`Scene::FirmRevision`).
+        Breath,
+        Change
+    };
 
     explicit StepClock(Clock::time_point start) : next_(start) {}
 
@@ -27,10 +38,13 @@ public:
     bool IsStill() const { return stillSteps_ >= kStillAfterSteps; }
     /// The next step, or on a still screen the last of the next few.
     Clock::time_point NextWake() const {
-        return IsStill() ? next_ + (kStepsAWakeWhenStill - 1) * kStep : next_;
+        if (!IsStill()) return next_;
+        return next_ + ((breathing_ ? kStepsAWakeWhenBreathing : kStepsAWakeWhenStill) - 1) * kStep;
     }
-    /// After the steps taken at a wake: whether they changed what the screen shows.
-    void Saw(int steps, bool changed) { stillSteps_ = changed ? 0 : stillSteps_ + steps; }
+    void Saw(int steps, Sight sight) {
+        stillSteps_ = sight == Sight::Change ? 0 : stillSteps_ + steps;
+        breathing_ = sight == Sight::Breath;
+    }
     /// Input has come: the steps fall due one by one again.
     void Stir() { stillSteps_ = 0; }
 
@@ -44,6 +58,7 @@ public:
 private:
     Clock::time_point next_;
     int stillSteps_ = 0;
+    bool breathing_ = false;
 };
 
 }  // namespace tricklet

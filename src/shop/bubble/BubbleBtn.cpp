@@ -1,6 +1,7 @@
 #include "app/progress/ProfitManager.h"
 #include "app/services/SDKManager.h"
 #include "app/services/VideoOffer.h"
+#include "engine/Scene.h"
 #include "engine/Time.h"
 #include "engine/motion/Tween.h"
 #include "level/LevelManager.h"
@@ -23,6 +24,7 @@ public:
     void InitShareBtn(int secs) override {
         staySeconds_ = secs;
         state_ = State::Armed;
+        shown_ = paid_ = false;
         KillTweens();
         SetPosition({anchor_->bubbleOriAn->Position().x, anchor_->bubbleTan->Position().y});
         SDKManager::AddIncentiveListener({this, [this](bool ready) { adReady_ = ready; }}, true);
@@ -53,7 +55,11 @@ private:
         if (state_ == State::Armed && adReady_) ComeIn();
         if (state_ != State::InView) return;
         secondsLeft_ -= Time::kStep;
-        anchor_->UpdateImgFill(secondsLeft_ > 0 ? secondsLeft_ / staySeconds_ : 0);
+        {
+            // Its ring drains by a fraction of a pixel a step, which may be drawn as seldom as a pulse.
+            const Scene::Breath breath;
+            anchor_->UpdateImgFill(secondsLeft_ > 0 ? secondsLeft_ / staySeconds_ : 0);
+        }
         if (secondsLeft_ < 0) HideBtn(true);
     }
 
@@ -68,6 +74,7 @@ private:
         if (reward_ < 1 || ProfitManager::I().Tips() > 0) return HideBtn(false);
 
         state_ = State::Arriving;
+        shown_ = true;
         secondsLeft_ = staySeconds_;
         VideoOffer{kPlacement}.ReportShown();
         anchor_->InitBtn(reward_);
@@ -80,10 +87,11 @@ private:
     }
 
     void Tap() {
-        // One that is on its way out may have paid already.
-        if (!IsOffering()) return;
+        // One that is leaving by itself can still be seen, and pays as well; one that has paid pays no more.
+        if (!shown_ || paid_) return;
         BubbleManager::I().BubbleClick();
         const auto pay = [this, reward = reward_, level = LevelManager::I().CurrentLevelName()] {
+            if (std::exchange(paid_, true)) return;
             SDKManager::AdjustEvent("vdbubl");
             ChangeTips(reward, kPlacement);
             HideBtn(true);
@@ -97,6 +105,8 @@ private:
 
     State state_ = State::Away;
     bool adReady_ = false;
+    /// Since it was armed: whether it has come in with its reward, and whether that has been paid.
+    bool shown_ = false, paid_ = false;
     int reward_ = 0;
     float staySeconds_ = 0, secondsLeft_ = 0;
 };
