@@ -45,9 +45,14 @@ private:
 
 /// Hold the shower head until the water stops.
 class Lv8 : public WhistlingLevel {
+    static constexpr float kHoldSeconds = 1.2f;
+    /// The spray's size when a finger has all but shut its holes.
+    static constexpr Vec2 kChoked{0.7f, 0.2f};
     Ref<Node> waterpin, bubble;
     Ref<Node> pinNode;
     Tween loopSeqPin;
+    /// The spray thins under a finger, and comes back when it lets go.
+    Tween choke;
 
     void Bind(Fields& f) override {
         WhistlingLevel::Bind(f);
@@ -63,12 +68,20 @@ class Lv8 : public WhistlingLevel {
     void OnTouchStart(Ref<Node> obj, const Gesture&) override {
         if (obj != pinNode) return;
         loopSeqPin.Kill();
-        loopSeqPin = Sequence().InsertCallback(1.2f, [this] { OnShowHead(); });
+        loopSeqPin = Sequence().InsertCallback(kHoldSeconds, [this] { OnShowHead(); });
+        Choke(kChoked, kHoldSeconds);
     }
 
     void OnTouchEnd(Ref<Node> obj, const Gesture& gesture) override {
         WhistlingLevel::OnTouchEnd(obj, gesture);
-        if (obj == pinNode) loopSeqPin.Kill();
+        if (obj != pinNode) return;
+        loopSeqPin.Kill();
+        Choke({1, 1}, 0.25f);
+    }
+
+    void Choke(Vec2 size, float seconds) {
+        choke.Kill();
+        choke = Animate(pinNode->Find("p1")).Scale(size, seconds);
     }
 
     void ShowBubbleAnimation() {
