@@ -59,7 +59,8 @@ bool Graphics::ShowFrame(Color background, const std::function<void(Painter&)>& 
         corner({0, 0}, {0, 0}),        corner({window.x, 0}, {1, 0}),        corner({0, window.y}, {0, 1}),
         corner({window.x, 0}, {1, 0}), corner({window.x, window.y}, {1, 1}), corner({0, window.y}, {0, 1})};
     renderer_.Draw(shrunk_.get(), quad, Renderer::Blend::Over);
-    renderer_.Present({});
+    const PixelRect whole{.width = int(window.x), .height = int(window.y)};
+    renderer_.Present(std::span(&whole, 1));
     painter.ForgetShown();
     return true;
 }
