@@ -13,6 +13,10 @@ class Level_101 : public Puzzle {
         Puzzle::Init();
         Deactivate({imgL, imgR});
     }
+    /// A tap on a lens is no rub: Grandma only says she cannot see, which points to the fog.
+    void OnClick(Ref<OperateCell> cell) override {
+        if (!win && (cell == resultL || cell == resultR)) Cue("peered");
+    }
     void OnErasure() override {
         if (!target || win) return;
         if (target == resultL || target == resultR) {

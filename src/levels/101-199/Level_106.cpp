@@ -16,6 +16,8 @@ class Level_106 : public Puzzle {
     std::vector<Ref<Node>> cellTrans;
     std::vector<Ref<Image>> numImgs;
     bool canWin = false;
+    /// Scene only: the cat has grumbled at a finger that pushed rather than stroked.
+    bool grumbled_ = false;
     int index = 0;
     std::string resultStr;
     RoutineHandle glide_;
@@ -29,6 +31,7 @@ class Level_106 : public Puzzle {
         Puzzle::Init();
         index = 0;
         canWin = false;
+        grumbled_ = false;
         resultStr.clear();
         glide_.Stop();
         PutHome(result);
@@ -38,6 +41,7 @@ class Level_106 : public Puzzle {
     }
     void OnClick(Ref<OperateCell> cell) override {
         if (!cell) return;
+        if (cell == result) Grumble();
         if (const std::string& name = cell->Name();
             name == "9" || name == "6" || name == "5" || name == "8") {
             resultStr += name;
@@ -46,13 +50,24 @@ class Level_106 : public Puzzle {
         CheckWin();
         if (index > 3 && cell != result) FailAndRestart();
     }
+    /// The cat will not be pushed or poked; it grumbles, which points to a stroke.
+    void OnDrag() override {
+        if (target == result) Grumble();
+    }
     void OnErasure() override {
         if (target != result) return;
+        Cue("stroked");
         glide_.Stop();
         glide_ = Glide(result, anchor->Position(), kGlideSeconds, {this, [this] {
                                                                        canWin = true;
                                                                        CheckWin();
                                                                    }});
+    }
+
+    void Grumble() {
+        if (grumbled_ || canWin) return;
+        grumbled_ = true;
+        Cue("grumble");
     }
 
     void CheckWin() {

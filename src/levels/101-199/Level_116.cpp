@@ -40,7 +40,12 @@ private:
         target->SetActive(false);
     }
     void OnClick(Ref<OperateCell> cell) override {
-        if (!canBreak || cell != resultBg) return;
+        if (cell != resultBg) return;
+        if (!canBreak) {
+            // It rattles with the coins already inside, but holds until the last one has gone in.
+            Cue("rattled");
+            return;
+        }
         Cue("knocked");
         if (++index >= breakLimit) ShowBox(1);
     }
