@@ -53,6 +53,8 @@ FACES = {
     "smug": HEAVY_EYES + line("M28-20q16-14 34-4", width=7) + line("M-18 62q28 10 48-12"),
     "sweating": HEAVY_EYES + SAD_BROWS + oval(0, 66, 20, 14, MOUTH) + box(-12, 66, 24, 24, 11, TONGUE)
     + drop(92, -22) + drop(-94, 4, 0.7),
+    "thirsty": wide_eyes(12, 4) + mirrored(line("M28-40q14 12 34 12", width=7)) + oval(0, 66, 20, 14, MOUTH)
+    + box(-12, 66, 24, 30, 11, TONGUE) + drop(92, -22) + drop(-94, 4, 0.7),
     "wink": eye(-44) + line("M28 14q16-16 32 0") + line("M-24 56q28 20 52-6"),
     "worried": EYES + SAD_BROWS + WOBBLE,
     "yawn": SHUT_EYES + SAD_BROWS + oval(0, 68, 20, 26, MOUTH) + oval(0, 83, 12, 9, TONGUE),

@@ -1,4 +1,5 @@
 #include <array>
+#include <cmath>
 
 #include "level/question/LevelLanguageBase.h"
 #include "levels/kit/Puzzle.h"
@@ -22,7 +23,26 @@ class Level_66 : public Puzzle {
         index = result = 0;
         textObj->SetActive(true);
         ShuffleHomes(cellTrans);
+        FaceTheNext();
         Activate(cellTrans);
+    }
+    /// Each sheep looks at the one after it, so that the queue still shows its way once the list is gone:
+    /// along a row it faces the next, and up or down a side it faces in and leans its head towards it.
+    void FaceTheNext() {
+        constexpr float kLean = 20;
+        Vec2 middle{};
+        for (const Ref<Node>& sheep : cellTrans) middle += sheep->Position() / static_cast<float>(kPresses);
+        for (std::size_t i = 0; i < cellTrans.size(); ++i) {
+            const Ref<Node>& sheep = cellTrans[i];
+            const Vec2 way = cellTrans[(i + 1) % cellTrans.size()]->Position() - sheep->Position();
+            const bool along = std::abs(way.x) > std::abs(way.y);
+            const bool right = along ? way.x > 0 : sheep->Position().x < middle.x;
+            // The picture looks left; its number must not read backwards.
+            const float mirror = right ? -1 : 1;
+            sheep->SetScale({mirror * std::abs(sheep->Scale().x), sheep->Scale().y});
+            sheep->Find("number")->SetScale({mirror, 1});
+            sheep->SetRotation(along ? 0 : (right == (way.y > 0) ? kLean : -kLean));
+        }
     }
     void OnPress() override {
         if (!target || result == kPresses) return;

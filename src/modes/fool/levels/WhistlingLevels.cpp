@@ -1,3 +1,5 @@
+#include <array>
+
 #include "modes/fool/FoolLevel.h"
 
 namespace tricklet::Fool {
@@ -47,11 +49,14 @@ private:
 class Lv8 : public WhistlingLevel {
     static constexpr float kHoldSeconds = 1.2f;
     /// The spray's size when a finger has all but shut its holes.
-    static constexpr Vec2 kChoked{0.7f, 0.2f};
+    static constexpr Vec2 kChoked{0.8f, 0.3f};
+    /// The spray's streams, in the order a finger puts them out: the last goes out as the hold is done.
+    static constexpr std::array<std::string_view, 3> kStreams = {"outer", "inner", "middle"};
+    static constexpr float kStreamFade = 0.15f;
     Ref<Node> waterpin, bubble;
     Ref<Node> pinNode;
     Tween loopSeqPin;
-    /// The spray thins under a finger, and comes back when it lets go.
+    /// Under a finger the spray shortens and goes out stream by stream; it all comes back when it lets go.
     Tween choke;
 
     void Bind(Fields& f) override {
@@ -69,19 +74,33 @@ class Lv8 : public WhistlingLevel {
         if (obj != pinNode) return;
         loopSeqPin.Kill();
         loopSeqPin = Sequence().InsertCallback(kHoldSeconds, [this] { OnShowHead(); });
-        Choke(kChoked, kHoldSeconds);
+        Choke();
     }
 
     void OnTouchEnd(Ref<Node> obj, const Gesture& gesture) override {
         WhistlingLevel::OnTouchEnd(obj, gesture);
         if (obj != pinNode) return;
         loopSeqPin.Kill();
-        Choke({1, 1}, 0.25f);
+        LetFlow();
     }
 
-    void Choke(Vec2 size, float seconds) {
+    Ref<Node> Spray() const { return pinNode->Find("p1"); }
+
+    void Choke() {
         choke.Kill();
-        choke = Animate(pinNode->Find("p1")).Scale(size, seconds);
+        choke = Sequence().Append(Animate(Spray()).Scale(kChoked, kHoldSeconds));
+        const float step = kHoldSeconds / static_cast<float>(kStreams.size());
+        for (std::size_t i = 0; i < kStreams.size(); ++i)
+            choke.Insert(step * static_cast<float>(i + 1) - kStreamFade,
+                         Animate(Spray()->Find(kStreams[i])).Fade(0, kStreamFade));
+    }
+
+    void LetFlow() {
+        constexpr float kBack = 0.25f;
+        choke.Kill();
+        choke = Sequence().Append(Animate(Spray()).Scale({1, 1}, kBack));
+        for (const std::string_view stream : kStreams)
+            choke.Join(Animate(Spray()->Find(stream)).Fade(1, kBack));
     }
 
     void ShowBubbleAnimation() {
