@@ -4,7 +4,8 @@
 namespace tricklet {
 
 /// Tap `result` `pressLimit` times, with pauses of no more than `pressTimeCold`. Any other piece goes home
-/// with a cross wherever it is let go. Cues "tickled" at each tap that counts.
+/// with a cross wherever it is let go. Cues "tickled" at each tap that counts, and "untickled" when a pause
+/// runs too long and the count starts again.
 class Level_153 : public Puzzle {
     enum Picture { kResting, kWon };
 
@@ -37,7 +38,9 @@ class Level_153 : public Puzzle {
         Puzzle::OnUpdate();
         if (win || pressIndex == 0) return;
         timmer += Time::kStep;
-        if (timmer > pressTimeCold) pressIndex = 0;
+        if (timmer <= pressTimeCold) return;
+        pressIndex = 0;
+        Cue("untickled");
     }
     void OnClick(Ref<OperateCell> cell) override {
         if (cell != result) return;

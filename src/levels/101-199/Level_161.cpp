@@ -4,8 +4,8 @@
 namespace tricklet {
 
 /// Rub `henResult` fast and `chickCell` comes out; the chick dropped on `monkeyCell` brings the monkey
-/// forward, and then any of the items named "0" to "3" dropped on it makes it swing away. Cues
-/// "befriended" when the monkey has the chick.
+/// forward, and then any of the items named "0" to "3" dropped on it makes it swing away. Cues "out"
+/// when the chick comes out and "befriended" when the monkey has it.
 class Level_161 : public Puzzle {
     enum Picture { kMonkey, kMonkeyWithChick, kPigFace, kPigFaceWon, kEFace, kEFaceWon };
     enum State { kAlone, kHasChick, kWon };
@@ -63,6 +63,7 @@ class Level_161 : public Puzzle {
         chickCell->SetPosition(chickOriAn->Position());
         Activate(chickCell);
         Glide(chickCell, chickShowAn->Position(), 0.5f);
+        Cue("out");
     }
     void OnPress() override {
         if (target && state == kHasChick && IsItem(target)) target->GetNode().BringToFront();

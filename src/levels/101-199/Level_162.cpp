@@ -4,7 +4,8 @@ namespace tricklet {
 
 /// Rub `lambCell` through `shakeL` + 1 changes of direction in one touch, and the dream shows; then tap
 /// `bookCell`. The three decoys, named "result", are put away at `gadTran` when tapped, and when the third
-/// has gone the level fails and starts over.
+/// has gone the level fails and starts over. Cues "stroked" when a rub of the head begins to count, and
+/// "unstroked" when it is let go before the dream shows.
 class Level_162 : public Puzzle {
     static constexpr int kDecoys = 3;
     static constexpr std::string_view kDecoyName = "result";
@@ -35,12 +36,15 @@ class Level_162 : public Puzzle {
         index = tempIndex = kDecoys;
     }
     void OnErasure() override {
-        if (target != lambCell || canWin || --shaking >= 0) return;
+        if (target != lambCell || canWin) return;
+        if (shaking == shakeL) Cue("stroked");
+        if (--shaking >= 0) return;
         shaking = shakeL;
         canWin = true;
         Activate({dreamConent, spBook, gadTran});
     }
     void OnRelease() override {
+        if (!canWin && shaking != shakeL) Cue("unstroked");
         target = nullptr;
         shaking = shakeL;
     }

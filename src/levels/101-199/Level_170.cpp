@@ -4,7 +4,7 @@
 namespace tricklet {
 
 /// Move `glassCell`, the glasses that the dog `dogTran` has on, onto `grilFaceCell`; then `resultCell` comes
-/// out, and a tap on it wins. Another piece of `cellTrans` let go goes home with a cross.
+/// out, cueing "seeing", and a tap on it wins. Another piece of `cellTrans` let go goes home with a cross.
 ///
 /// The pieces of `cellTrans` are named by their index.
 class Level_170 : public Puzzle {
@@ -45,7 +45,10 @@ class Level_170 : public Puzzle {
             glassImg->SetSprite(sprites.at(kOnGirl));
             glassImg->SetNativeSize();
             glassCell->GetNode().SetParent(grilFaceCell);
-            Glide(glassCell, grilGlassAn->Position(), 0.3f, {this, [this] { Activate(resultCell); }});
+            Glide(glassCell, grilGlassAn->Position(), 0.3f, {this, [this] {
+                                                                 Activate(resultCell);
+                                                                 Cue("seeing");
+                                                             }});
         } else if (target != resultCell && IndexInName(target->GetNode(), cellTrans.size())) {
             Reject(target, 0.3f);
         }
