@@ -165,4 +165,33 @@ void PlatformPuzzle::OnClick(Ref<OperateCell> cell) {
     }
 }
 
+// The race
+
+void RacePuzzle::Bind(Fields& f) {
+    ScenePuzzle::Bind(f);
+    f("ctrlGoBtn", ctrlGoBtn)("jumpText", jumpText);
+    f.State("allStop", allStop);
+}
+
+void RacePuzzle::Start() {
+    ScenePuzzle::Start();
+    ctrlGoBtn->PressActionNone = {this, [this] { CtrlGoBtn_ClickAction(); }};
+}
+
+void RacePuzzle::Init() {
+    ScenePuzzle::Init();
+    jumpText->SetKey("level_begin");
+}
+
+void RacePuzzle::CheckWin(const std::string& name, Racer racer) {
+    if (mask || name != "win") return;
+    mask = true;
+    allStop = true;
+    if (racer == kWinner) {
+        Solve(content);
+    } else {
+        FailAndRestart(content);
+    }
+}
+
 }  // namespace tricklet

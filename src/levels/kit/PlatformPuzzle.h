@@ -4,8 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "app/text/Caption.h"
 #include "engine/assets/Template.h"
 #include "level/actors/SpecialLevelScene.h"
+#include "level/pieces/OperateButton.h"
 #include "level/pieces/OperateMove.h"
 #include "levels/kit/Puzzle.h"
 
@@ -93,6 +95,39 @@ protected:
 
 private:
     void LoseHeart();
+};
+
+/// A race in a physics scene: racers run right towards a collider named "win", and the first there decides.
+/// The go button `ctrlGoBtn` reads "level_begin" until its first press and "level_go" after it.
+class RacePuzzle : public ScenePuzzle {
+protected:
+    /// Which racer reached "win" first, for `CheckWin`.
+    enum Racer { kLoser = 1, kWinner = 2 };
+
+    Ref<OperateButton> ctrlGoBtn;
+    Ref<Caption> jumpText;
+    /// The race has not started yet, or is over: the racers are held.
+    bool allStop = true;
+
+    void Bind(Fields& f) override;
+    /// Call this first.
+    void Start() override;
+    /// Call this first.
+    void Init() override;
+
+    /// Each press of the go button.
+    virtual void CtrlGoBtn_ClickAction() = 0;
+    /// Judges the first racer at the finish: the tick, or a cross and a new race. Other names do nothing.
+    void CheckWin(const std::string& name, Racer racer);
+    /// Holds a racer where it is.
+    static void Hold(const Ref<RabbitController>& racer) {
+        racer->ResetRig();
+        racer->Release();
+    }
+    /// Puts a node of the screen over a node of the scene.
+    static void PutOver(Node& piece, const Node& sceneNode) {
+        piece.SetPosition(SceneCamera::ToScreen(sceneNode.Position()));
+    }
 };
 
 }  // namespace tricklet
