@@ -47,6 +47,10 @@ protected:
     /// Calls `handler` with the name of everything that `figure` runs into.
     void Listen(const Ref<RabbitController>& figure, std::function<void(const std::string&)> handler);
     void ShowScene(bool shown);
+    /// Puts a node of the screen over a node of the scene.
+    static void PutOver(Node& piece, const Node& sceneNode) {
+        piece.SetPosition(SceneCamera::ToScreen(sceneNode.Position()));
+    }
 };
 
 /// A platform game: the hero `_RabitCtrl` runs on the pad "move" and jumps on the button "jump" (or the
@@ -123,10 +127,6 @@ protected:
     static void Hold(const Ref<RabbitController>& racer) {
         racer->ResetRig();
         racer->Release();
-    }
-    /// Puts a node of the screen over a node of the scene.
-    static void PutOver(Node& piece, const Node& sceneNode) {
-        piece.SetPosition(SceneCamera::ToScreen(sceneNode.Position()));
     }
 };
 
