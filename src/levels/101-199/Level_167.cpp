@@ -24,10 +24,11 @@ class Level_167 : public ShellGame {
 
     void Bind(Fields& f) override {
         ShellGame::Bind(f);
-        f("spCell", spCell)("cellText", cellText)("spText", spText)("stateImgs", stateImgs);
+        f("spCell", spCell)("spText", spText)("stateImgs", stateImgs).Optional("cellText", cellText);
         f("stateWinImgs", stateWinImgs)("curCol", curCol)("norCol", norCol)("textCol", textCol);
-        f("limitNum", limitNum)("state", state)("winState", winState)("canOpen", canOpen)("canOpe", canOpe);
-        f("winCupIndex", winCupIndex)("canWin", canWin)("flag", flag);
+        f("limitNum", limitNum);
+        f.State("state", state)("winState", winState)("canOpen", canOpen)("canOpe", canOpe);
+        f.State("winCupIndex", winCupIndex)("canWin", canWin)("flag", flag);
     }
     void Init() override {
         ShellGame::Init();

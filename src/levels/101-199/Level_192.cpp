@@ -35,7 +35,7 @@ class Level_192 : public Puzzle {
     void Bind(Fields& f) override {
         f("cellTrans", cellTrans)("ctrlCell", ctrlCell)("heartImgs", heartImgs)("sprites", sprites);
         f("timeCold", timeCold)("swapNum", swapNum)("realSp", realSp)("eLimit", eLimit);
-        f("super", super)("canChoose", canChoose)("begin", begin)("lifeIndex", lifeIndex);
+        f.State("super", super)("canChoose", canChoose)("begin", begin)("lifeIndex", lifeIndex);
     }
     void Init() override {
         Puzzle::Init();

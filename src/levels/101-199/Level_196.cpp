@@ -14,7 +14,7 @@ class Level_196 : public NeedlePuzzle {
     void Bind(Fields& f) override {
         NeedlePuzzle::Bind(f);
         f("resultCell", resultCell)("minScale", minScale)("maxScale", maxScale)("showScale", showScale);
-        f("needleScale", needleScale);
+        f.State("needleScale", needleScale);
     }
     void Init() override {
         NeedlePuzzle::Init();

@@ -43,7 +43,7 @@ private:
 
     void Bind(Fields& f) override {
         f("chessBtns", chessBtns)("chessSprs", chessSprs)("circleLine", circleLine)("xLine", xLine);
-        f("TimeCold", TimeCold)("AIWait", AIWait);
+        f("TimeCold", TimeCold).State("AIWait", AIWait);
     }
     void Start() override {
         for (int i = 0; i < std::ssize(chessBtns); ++i)

@@ -21,7 +21,8 @@ class NeedlePuzzle : public Puzzle {
 protected:
     void Bind(Fields& f) override {
         f("targetRect", targetRect)("tempRect", tempRect)("starAn", starAn)("needleObj", optionsPool);
-        f("guideText", guideText)("numLimit", numLimit)("rSp", rSp)("currentNum", currentNum)("lose", lose);
+        f.Optional("guideText", guideText)("numLimit", numLimit)("rSp", rSp);
+        f.State("currentNum", currentNum)("lose", lose);
     }
     void Init() override {
         Puzzle::Init();

@@ -20,8 +20,8 @@ class ShellGame : public Puzzle {
 protected:
     void Bind(Fields& f) override {
         f("cupsTran", cupsTran)("cupsBoAn", cupsBoAn)("ballTran", ballTran)("curve", curve);
-        f("beginBtn", beginBtn)("btnText", btnText)("swapLimit", swapLimit)("realSpeed", realSpeed);
-        f("curSwap", curSwap);
+        f("beginBtn", beginBtn)("btnText", btnText)("swapLimit", swapLimit);
+        f.State("realSpeed", realSpeed)("curSwap", curSwap);
     }
     void Start() override {
         LanguageManager::ChangeFont(btnText);
