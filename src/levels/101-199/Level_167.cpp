@@ -109,7 +109,7 @@ class Level_167 : public ShellGame {
             Reveal(ballCup - 1 < 0 ? 2 : ballCup - 1);
         }
         ShowSpeed();
-        SetLabel("level_continue");
+        SetLabel("level_next_round");
     }
     /// Lifts `cup` with the ball under it, shows the cross and shuffles again.
     void Reveal(int cup) {
