@@ -53,6 +53,7 @@ FACES = {
     "smug": HEAVY_EYES + line("M28-20q16-14 34-4", width=7) + line("M-18 62q28 10 48-12"),
     "squint": mirrored(shape("M28 10q16-9 32 0q-16 9-32 0z", INK) + line("M24-10q20-4 40 4", width=7))
     + line("M-14 62q14-8 28 0"),
+    "wince": line("M-60 10q16 16 32 0") + line("M-64-14l36 6") + eye(44) + line("M64-22l-36 14") + FROWN,
     "sweating": HEAVY_EYES + SAD_BROWS + oval(0, 66, 20, 14, MOUTH) + box(-12, 66, 24, 24, 11, TONGUE)
     + drop(92, -22) + drop(-94, 4, 0.7),
     "thirsty": wide_eyes(12, 4) + mirrored(line("M28-40q14 12 34 12", width=7)) + oval(0, 66, 20, 14, MOUTH)

@@ -56,7 +56,8 @@ class Lv8 : public WhistlingLevel {
     Ref<Node> waterpin, bubble;
     Ref<Node> pinNode;
     Tween loopSeqPin;
-    /// Under a finger the spray shortens and goes out stream by stream; it all comes back when it lets go.
+    /// Under a finger the spray shortens and goes out stream by stream, squirting out round the finger; it
+    /// all comes back when it lets go.
     Tween choke;
 
     void Bind(Fields& f) override {
@@ -85,10 +86,13 @@ class Lv8 : public WhistlingLevel {
     }
 
     Ref<Node> Spray() const { return pinNode->Find("p1"); }
+    Ref<Node> Squirt() const { return pinNode->Find("squirt"); }
 
     void Choke() {
         choke.Kill();
-        choke = Sequence().Append(Animate(Spray()).Scale(kChoked, kHoldSeconds));
+        choke = Sequence()
+                    .Append(Animate(Spray()).Scale(kChoked, kHoldSeconds))
+                    .Join(Animate(Squirt()).Fade(1, 0.1f));
         const float step = kHoldSeconds / static_cast<float>(kStreams.size());
         for (std::size_t i = 0; i < kStreams.size(); ++i)
             choke.Insert(step * static_cast<float>(i + 1) - kStreamFade,
@@ -98,7 +102,8 @@ class Lv8 : public WhistlingLevel {
     void LetFlow() {
         constexpr float kBack = 0.25f;
         choke.Kill();
-        choke = Sequence().Append(Animate(Spray()).Scale({1, 1}, kBack));
+        choke =
+            Sequence().Append(Animate(Spray()).Scale({1, 1}, kBack)).Join(Animate(Squirt()).Fade(0, kBack));
         for (const std::string_view stream : kStreams)
             choke.Join(Animate(Spray()->Find(stream)).Fade(1, kBack));
     }
@@ -119,6 +124,8 @@ class Lv8 : public WhistlingLevel {
         Win();
         StopWhistling();
         SwitchLook(pinNode, "p1", "p2");
+        choke.Kill();
+        choke = Animate(Squirt()).Fade(0, kStreamFade);
         Grumble(man, 0.3f, 0.8f);
     }
 };
