@@ -56,6 +56,7 @@ class Level_139 : public Puzzle {
         if (!cell) return;
         if (cell == resultCell) {
             curSpeed = presspeed;
+            Cue("puffed");  // Mei blows, and it hardly stirs
         } else {
             Fail(cell);
         }

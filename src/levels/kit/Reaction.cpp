@@ -22,7 +22,7 @@ void KeepFirst(std::optional<T>& kept, const T& value) {
 
 void ReactionChange::Bind(Fields& f) {
     f("sprite", sprite)("active", active)("by", by)("scale", scale)("rotation", rotation)("opacity", opacity);
-    f("wobble", wobble)("seconds", seconds)("delay", delay)("sound", sound);
+    f("wobble", wobble)("seconds", seconds)("delay", delay)("sound", sound)("passing", passing);
 }
 
 void Reaction::Bind(Fields& f) { f("solved", solved_)("wrong", wrong_)("blamed", blamed_)("on", on_); }
@@ -34,7 +34,7 @@ void Reaction::CueBelow(Node& top, std::string_view cue) {
         if (cue == "wrong" && reaction->wrong_) reaction->Play(*reaction->wrong_, true);
         if (cue == "blamed" && reaction->blamed_) reaction->Play(*reaction->blamed_, true);
         if (const auto own = reaction->on_.find(std::string(cue)); own != reaction->on_.end()) {
-            reaction->Play(own->second, false);
+            reaction->Play(own->second, own->second.passing);
         }
     }
 }

@@ -25,6 +25,8 @@ struct ReactionChange {
     float wobble = 0;
     float seconds = 0.4f, delay = 0;
     Sound sound;
+    /// An answer under "on" that passes after a moment, as the cross's answers do.
+    bool passing = false;
 
     void Bind(Fields& f);
 };
@@ -35,7 +37,7 @@ struct ReactionChange {
 ///
 /// Every level cues "solved" with the tick, "wrong" with a cross, and "blamed" on and below the node that
 /// the cross lands on; these two pass after a moment. A level may `Cue` names of its own, which stand
-/// under "on": `"Reaction": {"on": {"opened": "./open.svg"}}`.
+/// under "on": `"Reaction": {"on": {"opened": "./open.svg"}}`. Those last unless they say `"passing": true`.
 class Reaction : public Component {
 public:
     static void CueBelow(Node& top, std::string_view cue);
