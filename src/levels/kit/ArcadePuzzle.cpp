@@ -5,8 +5,7 @@
 
 namespace tricklet {
 
-void ArcadePuzzle::SwingStep(const Ref<Node>& mover, Axis axis, const Ref<Node>& low, const Ref<Node>& high,
-                             float& speed) {
+void SwingStep(const Ref<Node>& mover, Axis axis, const Ref<Node>& low, const Ref<Node>& high, float& speed) {
     Advance(mover, axis, Time::kStep * speed);
     if (Along(axis, mover) > Along(axis, high)) {
         speed = -std::abs(speed);
@@ -15,24 +14,24 @@ void ArcadePuzzle::SwingStep(const Ref<Node>& mover, Axis axis, const Ref<Node>&
     }
 }
 
-void ArcadePuzzle::Advance(const Ref<Node>& node, Axis axis, float distance) {
+void Advance(const Ref<Node>& node, Axis axis, float distance) {
     Vec2 at = node->AnchoredPosition();
     (axis == Axis::x ? at.x : at.y) += distance;
     node->SetAnchoredPosition(at);
 }
 
-void ArcadePuzzle::PlaceBetween(const Ref<Node>& mover, Axis axis, const Ref<Node>& low,
-                                const Ref<Node>& high, float across) {
+void PlaceBetween(const Ref<Node>& mover, Axis axis, const Ref<Node>& low, const Ref<Node>& high,
+                  float across) {
     const float along = Random::Float(Along(axis, low), Along(axis, high));
     mover->SetPosition(axis == Axis::x ? Vec2{along, across} : Vec2{across, along});
 }
 
-bool ArcadePuzzle::Between(Axis axis, const Ref<Node>& node, const Ref<Node>& low, const Ref<Node>& high) {
+bool Between(Axis axis, const Ref<Node>& node, const Ref<Node>& low, const Ref<Node>& high) {
     const float at = Along(axis, node);
     return at >= Along(axis, low) && at <= Along(axis, high);
 }
 
-float ArcadePuzzle::AnchoredDistance(const Ref<Node>& ruler, Vec2 from, const Ref<Node>& to, Axis axis) {
+float AnchoredDistance(const Ref<Node>& ruler, Vec2 from, const Ref<Node>& to, Axis axis) {
     ruler->SetPosition(from);
     const float start = Along(axis, ruler->AnchoredPosition());
     ruler->SetPosition(to->Position());
