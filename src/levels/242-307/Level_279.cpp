@@ -67,13 +67,8 @@ class Level_279 : public ArcadePuzzle {
         ArcadePuzzle::OnUpdate();
         if (mask || win) return;
         if (canMove) {
-            tempValue += Time::kStep * sliderSpeed;
+            SwingValue(tempValue, sliderSpeed);
             slider->SetValue(tempValue);
-            if (tempValue >= 1) {
-                sliderSpeed = -std::abs(sliderSpeed);
-            } else if (tempValue <= 0) {
-                sliderSpeed = std::abs(sliderSpeed);
-            }
             return;
         }
         float height = flowerImgRect->Size().y + flowerSpeed * Time::kStep;

@@ -14,6 +14,15 @@ void SwingStep(const Ref<Node>& mover, Axis axis, const Ref<Node>& low, const Re
     }
 }
 
+void SwingValue(float& value, float& speed) {
+    value += Time::kStep * speed;
+    if (value >= 1) {
+        speed = -std::abs(speed);
+    } else if (value <= 0) {
+        speed = std::abs(speed);
+    }
+}
+
 void Advance(const Ref<Node>& node, Axis axis, float distance) {
     Vec2 at = node->AnchoredPosition();
     (axis == Axis::x ? at.x : at.y) += distance;

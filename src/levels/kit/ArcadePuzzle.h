@@ -17,6 +17,9 @@ inline float Along(Axis axis, const Ref<Node>& node) { return Along(axis, node->
 /// top) `speed` turns negative, else past `low` positive. The step comes first, so the mover may
 /// overshoot a border by one step.
 void SwingStep(const Ref<Node>& mover, Axis axis, const Ref<Node>& low, const Ref<Node>& high, float& speed);
+/// One frame of a gauge that swings between 0 and 1: `value` steps by frame time × `speed`, then `speed`
+/// turns at an end it has reached or passed. The value may overshoot an end by one step.
+void SwingValue(float& value, float& speed);
 /// Moves the node's anchored coordinate along `axis` by `distance`.
 void Advance(const Ref<Node>& node, Axis axis, float distance);
 /// Puts `mover` at a random point between the borders along `axis`; its other coordinate is `across`.
