@@ -26,6 +26,7 @@ class Level_205 : public Puzzle {
     std::vector<int> cellSiblings;
     float waterValue = 0;
     /// A wrong pour is being dealt with. Shared by every instance, and cleared by `Init`.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
     static inline bool isLose = false;
 
     void Bind(Fields& f) override {
@@ -96,7 +97,7 @@ class Level_205 : public Puzzle {
         for (float waited = 0; waited < kLoseDelay; waited += Time::kStep) co_yield NextStep{};
         if (const auto n = IndexInName(waterCell, cellTrans.size())) {
             Fail(waterCell);
-            SendHomeInOrder(*n, [this] { isLose = false; });
+            SendHomeInOrder(*n, [] { isLose = false; });
         }
         target = target2 = nullptr;
     }
