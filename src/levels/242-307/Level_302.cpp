@@ -37,11 +37,11 @@ class Level_302 : public ArcadePuzzle {
         jump = false;
         canMove = true;
         tweener.Kill();
-        Show(footImg, kStand);
+        ShowPicture(footImg, kStand);
         moveRect->SetPosition(jumpAns[0]->Position());
         arrowRect->SetPosition({Along(Axis::x, borderR), Along(Axis::y, arrOri)});
         index = kFirstKind;
-        Show(bugImg, index);
+        ShowPicture(bugImg, index);
     }
     void OnUpdate() override {
         ArcadePuzzle::OnUpdate();
@@ -50,7 +50,7 @@ class Level_302 : public ArcadePuzzle {
         if (Along(Axis::x, arrowRect) < Along(Axis::x, borderL)) {
             arrowRect->SetPosition({Along(Axis::x, borderR), Along(Axis::y, arrowRect)});
             index = Random::Int(kFirstKind, static_cast<int>(sprites.size()) - 1);
-            Show(bugImg, index);
+            ShowPicture(bugImg, index);
             return;
         }
         if (jump || !Between(Axis::x, arrowRect, falsePosL, falsePosR)) return;
@@ -61,7 +61,7 @@ class Level_302 : public ArcadePuzzle {
     void OnClick(Ref<OperateCell> /*cell*/) override {
         if (win || mask || jump) return;
         jump = true;
-        Show(footImg, kRaised);
+        ShowPicture(footImg, kRaised);
         tweener =
             Sequence()
                 .Append(Animate(moveRect).Move(jumpAns[1]->Position(), jumpSpeed).SetEase(Ease::OutSine))
@@ -70,7 +70,7 @@ class Level_302 : public ArcadePuzzle {
     }
 
     void Land() {
-        Show(footImg, kStand);
+        ShowPicture(footImg, kStand);
         if (!Between(Axis::x, arrowRect, winL, winR)) {
             if (index == kToStomp) CueNearMiss(Axis::x, arrowRect, winL, winR);
             tweener = StepBack().AppendCallback([this] {
@@ -81,7 +81,7 @@ class Level_302 : public ArcadePuzzle {
         }
         canMove = false;
         if (index == kToStomp) {
-            Show(bugImg, kStomped);
+            ShowPicture(bugImg, kStomped);
             Solve(content);
             return;
         }
@@ -94,7 +94,7 @@ class Level_302 : public ArcadePuzzle {
         return Sequence().Append(
             Animate(moveRect).Move(jumpAns[0]->Position(), jumpSpeed).SetEase(Ease::Linear));
     }
-    void Show(const Ref<Image>& image, int picture) {
+    void ShowPicture(const Ref<Image>& image, int picture) {
         image->SetSprite(sprites.at(picture));
         image->SetNativeSize();
     }
