@@ -86,7 +86,8 @@ class Level_241 : public Puzzle {
     void OnUpdate() override {
         Puzzle::OnUpdate();
         if (win || mask) return;
-        if (isHit && (timmer += Time::kStep) >= timeCold) {
+        if (isHit) timmer += Time::kStep;
+        if (isHit && timmer >= timeCold) {
             isHit = false;
             timmer = 0;
             playerHitObjs.at(curPlay)->SetActive(true);
