@@ -45,8 +45,7 @@ class Level_210 : public Puzzle {
         Puzzle::Init();
         canWin = shakeEnd = false;
         taps_ = {};
-        for (std::size_t i = 0; i < cellTrans.size() && i < cellOriPos.size(); ++i)
-            cellTrans[i]->SetPosition(cellOriPos[i]->Position());
+        PutOnMarkers(cellTrans, cellOriPos);
         keyCell->GetNode().SetActive(false);
         keyCell->GetNode().SetHittable(false);
         shake_.Kill();
@@ -91,10 +90,7 @@ class Level_210 : public Puzzle {
             Glide(keyCell, keyWinPos->Position(), kGlideSeconds,
                   {this, [this] { Solve(content, kWinDelay); }});
         } else if (!win && target != resultTree) {
-            if (const auto n = IndexInName(target, cellOriPos.size())) {
-                Glide(target, cellOriPos[*n]->Position(), kGlideSeconds);
-                Fail(target);
-            }
+            RejectToMarker(target, cellOriPos, kGlideSeconds);
         }
     }
 
