@@ -62,6 +62,7 @@ class Level_210_pop_heart : public Puzzle {
             heart->SetColor(Color{});
         }
         Animate(dir <= 0 ? heartL : heartR).Fade(0, fadeSp);
+        Cue(dir <= 0 ? "leftFades" : "rightFades");
     }
 };
 TRICKLET_COMPONENT(Level_210_pop_heart);
