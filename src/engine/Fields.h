@@ -140,12 +140,11 @@ public:
     Fields& Optional(std::string_view name, T& member) {
         return Declare(name, member, false);
     }
-    /// Not a template field: state that a solution script may read to aim or to wait.
+    class StateList;
+    /// Not a template field: state that a solution script may read to aim or to wait. Names chained on
+    /// after it, `f.State("a", a)("b", b)`, are state too.
     template <class T>
-    Fields& State(std::string_view name, const T& member) {
-        if (mode_ == Mode::Inspect && name == wanted_) reading_ = ReadingOf(member);
-        return *this;
-    }
+    StateList State(std::string_view name, const T& member);
     /// An operation that template buttons and animation events can call by name.
     Fields& Handler(std::string_view name, std::function<void()> handler);
 
@@ -169,7 +168,10 @@ private:
 
     template <class T>
     Fields& Declare(std::string_view name, T& member, bool required) {
-        if (mode_ != Mode::Load) return State(name, member);
+        if (mode_ != Mode::Load) {
+            State(name, member);
+            return *this;
+        }
         if (const auto value = Take(name, required)) Read(*value, member);
         return *this;
     }
@@ -205,6 +207,30 @@ private:
     std::optional<FieldReading> reading_;
     std::function<void()> handler_;
 };
+
+/// What `Fields::State` gives back, so that the names chained on after it stay state.
+class Fields::StateList {
+public:
+    explicit StateList(Fields& fields) : fields_(fields) {}
+    template <class T>
+    StateList& operator()(std::string_view name, const T& member) {
+        fields_.State(name, member);
+        return *this;
+    }
+    template <class T>
+    StateList& State(std::string_view name, const T& member) {
+        return (*this)(name, member);
+    }
+
+private:
+    Fields& fields_;
+};
+
+template <class T>
+Fields::StateList Fields::State(std::string_view name, const T& member) {
+    if (mode_ == Mode::Inspect && name == wanted_) reading_ = ReadingOf(member);
+    return StateList(*this);
+}
 
 template <class T>
 requires requires(T& record, Fields& fields) { record.Bind(fields); }
