@@ -41,7 +41,7 @@ class Level_218_ : public PlatformPuzzle {
         f("heartCells", heartCells)("ctrlGroupCell", ctrlGroupCell)("ctrlHorGroupControl",
                                                                     ctrlHorGroupControl);
         f("tempRect", tempRect)("exHertWidth", exHertWidth);
-        f.State("rowSize", rowSize_)("looseHearts", looseHearts_)("solidHearts", solidHearts_);
+        f.State("rowSize", rowSize_).State("looseHearts", looseHearts_).State("solidHearts", solidHearts_);
     }
     void OnSceneMade() override {
         RequireIndexNames(heartCells, "heartCells");
