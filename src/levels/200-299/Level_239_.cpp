@@ -50,8 +50,8 @@ class Level_239_ : public ScenePuzzle {
         if (!rabitC) return;
         rabitC->SetPosition(raOriPos->Position());
         Listen(rabitC, [this](const std::string& name) { Level_35_TriggetAction(name); });
-        rabitC->Get<RabbitCollision>()->TriggerGo.Connect(
-            this, [this](Ref<Node> other) { Level_239__TriggerGo(other); });
+        rabitC->Get<RabbitCollision>()->TriggerGo.Connect(this,
+                                                          [this](Ref<Node> other) { TriggerGo(other); });
         operateMove->PointUpBack.Connect(this, [this] { OperateMove_PointUpBack(); });
         operateMove->LeftCallBack.Connect(this, [this] { OperateMove_LeftCallBack(); });
         operateMove->RightCallBack.Connect(this, [this] { OperateMove_RightCallBack(); });
@@ -96,7 +96,8 @@ class Level_239_ : public ScenePuzzle {
         ScenePuzzle::OnUpdate();
         if (win || mask) return;
         FixCameraPos();
-        if (click && (timmer += Time::kStep) >= timeCold) {
+        if (click) timmer += Time::kStep;
+        if (click && timmer >= timeCold) {
             timmer = 0;
             click = false;
             clickIndex = clickLimit;
@@ -127,7 +128,7 @@ class Level_239_ : public ScenePuzzle {
                         {this, [coinCollider] { coinCollider->SetEnabled(true); }});
     }
 
-    void Level_239__TriggerGo(const Ref<Node>& other) {
+    void TriggerGo(const Ref<Node>& other) {
         if (win || mask || other->Name() != "coin") return;
         ++winIndex;
         ChangeCoinImg(kCollected);
