@@ -1,3 +1,4 @@
+#include "levels/kit/HeldWay.h"
 #include "levels/kit/Puzzle.h"
 
 namespace tricklet {
@@ -6,8 +7,6 @@ namespace tricklet {
 /// while it is upside down, its edge always against the same wall whatever its size. Pinched down to
 /// `showScale` or smaller, it fits through the opening there, and upside down it falls on to `winTopAn`.
 class Level_235 : public Puzzle {
-    /// In g, towards the top (or the foot) of the screen, that counts as turned.
-    static constexpr float kTurned = 0.8f;
     /// Of every glide towards a rest.
     static constexpr float kFallSeconds = 0.5f;
 
@@ -42,13 +41,13 @@ class Level_235 : public Puzzle {
     }
     void OnUpdate() override {
         Puzzle::OnUpdate();
-        const float gravity = Gravity().y;
-        if (gravity >= kTurned && canWin) {
+        const HeldWay held = PhoneHeld();
+        if (held == HeldWay::UpsideDown && canWin) {
             Decide();
             Glide(result, winTopAn->Position(), kFallSeconds, {this, [this] { Solve(content); }});
-        } else if (gravity >= kTurned) {
+        } else if (held == HeldWay::UpsideDown) {
             FallTo(topAn, 1);
-        } else if (gravity <= -kTurned) {
+        } else if (held == HeldWay::Upright) {
             FallTo(bottomAn, -1);
         }
     }

@@ -1,3 +1,4 @@
+#include "levels/kit/HeldWay.h"
 #include "levels/kit/PlatformPuzzle.h"
 
 namespace tricklet {
@@ -6,8 +7,6 @@ namespace tricklet {
 /// run, and every later press is a jump; anything named "block" ends the try, and "win" the level. Held
 /// upside down, the phone turns the runner's gravity round, and he runs on the ceiling.
 class Level_239 : public ScenePuzzle {
-    /// In g, towards the top (or the foot) of the screen, that counts as turned.
-    static constexpr float kTurned = 0.8f;
     /// Where `anchorL` starts, in the scene's units.
     static constexpr Vec2 kSceneOriPos{3.4f, 0};
 
@@ -76,10 +75,10 @@ class Level_239 : public ScenePuzzle {
             targetCtrl->MoveRight();
             sceneTran->SetLocalPosition(sceneTran->LocalPosition() - Vec2{speed * Time::kStep, 0});
         }
-        if (const float y = Gravity().y; y >= kTurned) {
+        if (const HeldWay held = PhoneHeld(); held == HeldWay::UpsideDown) {
             targetCtrl->SetScale({1, -1});
             rigidbody2D->SetGravityScale(-gravityScale);
-        } else if (y <= -kTurned) {
+        } else if (held == HeldWay::Upright) {
             targetCtrl->SetScale(1);
             rigidbody2D->SetGravityScale(gravityScale);
         }
