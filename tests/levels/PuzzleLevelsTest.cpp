@@ -1,3 +1,7 @@
+#include <array>
+#include <cstdint>
+#include <cstring>
+
 #include "app/progress/UserDataManager.h"
 #include "engine/Scene.h"
 #include "engine/draw/Text.h"
@@ -111,6 +115,71 @@ TEST_F(PuzzleLevels, ASequenceQuestionWithoutABarKeepsItsWordsAndTheList) {
     ASSERT_EQ(Levels().CurrentLevelName(), "66");
     EXPECT_EQ(TextOf("question"), "Count the sheep in this order");
     EXPECT_EQ(TextOf("list"), "1, 6, 8, 2, 20, 17, 60, 33");
+    EXPECT_THAT(engine->TakeErrors(), testing::IsEmpty());
+}
+
+/// The value of a sum as the quick-sums level writes it, exactly: a numerator over a positive denominator.
+std::pair<std::int64_t, std::int64_t> ValueOf(const std::string& sum) {
+    std::vector<std::int64_t> numbers;
+    std::vector<std::string> ops;
+    for (std::size_t at = 0; at < sum.size();) {
+        const std::size_t digits = sum.find_first_not_of("0123456789", at);
+        numbers.push_back(std::stoll(sum.substr(at, digits - at)));
+        if (digits == std::string::npos) break;
+        for (const char* op : {"+", "\u2212", "\u00D7", "\u00F7"}) {
+            if (sum.compare(digits, std::strlen(op), op) == 0)
+                ops.emplace_back(op), at = digits + std::strlen(op);
+        }
+        EXPECT_EQ(ops.size(), numbers.size()) << sum;
+        if (ops.size() != numbers.size()) return {0, 1};
+    }
+    using Fraction = std::pair<std::int64_t, std::int64_t>;
+    const auto apply = [](Fraction a, const std::string& op, Fraction b) -> Fraction {
+        if (op == "+") return {a.first * b.second + b.first * a.second, a.second * b.second};
+        if (op == "\u2212") return {a.first * b.second - b.first * a.second, a.second * b.second};
+        if (op == "\u00D7") return {a.first * b.first, a.second * b.second};
+        return {a.first * b.second, a.second * b.first};
+    };
+    // Multiplying and dividing first: fold them into the terms, then add and take away from the left.
+    std::vector<Fraction> terms{{numbers[0], 1}};
+    std::vector<std::string> signs;
+    for (std::size_t i = 0; i < ops.size(); ++i) {
+        if (ops[i] == "\u00D7" || ops[i] == "\u00F7") {
+            terms.back() = apply(terms.back(), ops[i], {numbers[i + 1], 1});
+        } else {
+            signs.push_back(ops[i]);
+            terms.push_back({numbers[i + 1], 1});
+        }
+    }
+    Fraction value = terms[0];
+    for (std::size_t i = 0; i < signs.size(); ++i) value = apply(value, signs[i], terms[i + 1]);
+    return value;
+}
+
+TEST_F(PuzzleLevels, QuickSumsShowTheStrictlyLargerSumOnTheSideThatWinsEvenWhenDivisionLeavesARemainder) {
+    Play({"203", "11"});
+    constexpr std::array<const char*, 5> kWinners{"leftSide", "rightSide", "leftSide", "leftSide",
+                                                  "rightSide"};
+    int divisions = 0;
+    for (int round = 0; round < 40; ++round) {
+        for (int stage = 0; stage < 5; ++stage) {
+            SCOPED_TRACE(testing::Message() << "round " << round << ", stage " << stage + 1);
+            const bool leftWins = stage != 1 && stage != 4;
+            const std::string larger = TextOf(leftWins ? "leftSum" : "rightSum");
+            const std::string smaller = TextOf(leftWins ? "rightSum" : "leftSum");
+            const auto [a, b] = ValueOf(larger);
+            const auto [c, d] = ValueOf(smaller);
+            // Both denominators are positive.
+            EXPECT_GT(a * d, c * b) << larger << " against " << smaller;
+            divisions +=
+                larger.find("\u00F7") != std::string::npos && smaller.find("\u00F7") != std::string::npos;
+            // The last stage is left unwon, and the wrong side starts the sums over.
+            Tap(stage < 4 ? kWinners[stage] : "leftSide");
+        }
+        Wait(1.5f);
+    }
+    // Enough sums with a division on both sides for ties of truncated quotients to have shown up.
+    EXPECT_GT(divisions, 5);
     EXPECT_THAT(engine->TakeErrors(), testing::IsEmpty());
 }
 

@@ -38,6 +38,7 @@ FACES = {
     "dizzy": mirrored(line("M44 10a5 5 0 0 1 10 0a11 11 0 0 1-22 0a16 16 0 0 1 32-2a21 21 0 0 1-18 22", width=6))
     + WOBBLE + star(-128, -96, 20, YELLOW) + star(132, -84, 16, YELLOW) + star(96, -134, 12, YELLOW),
     "happy": EYES + GRIN,
+    "joy": HAPPY_EYES + GRIN + mirrored(line("M50 30v30", TEAR, 14)),
     "laugh": HAPPY_EYES + GRIN,
     "love": mirrored(shape("M44 34q-28-18-28-34a14 14 0 0 1 28-4a14 14 0 0 1 28 4q0 16-28 34z", RED)) + SMILE,
     "neutral": EYES + line("M-16 60h32"),

@@ -1,39 +1,17 @@
-#include "levels/kit/Puzzle.h"
+#include "levels/kit/LidPuzzle.h"
 
 namespace tricklet {
-namespace {
-
-/// A level in which `resultTop` has to come off `resultBox`, whose child it is.
-class LidPuzzle : public Puzzle {
-protected:
-    void Bind(Fields& f) override { f("resultBox", resultBox)("resultTop", resultTop)("anchor", anchor); }
-    void Init() override {
-        Puzzle::Init();
-        PutHome({resultBox, resultTop});
-    }
-    void SlideOff() {
-        Glide(resultTop, anchor->Position(), 0.3f);
-        Solve();
-    }
-
-    Ref<OperateCell> resultBox, resultTop;
-    /// Where the lid ends up.
-    Ref<Node> anchor;
-};
-
-}  // namespace
 
 /// Hold the box with one finger and swipe the lid off with another. One finger only drags both along.
 class Level_64 : public LidPuzzle {
     void Init() override {
         LidPuzzle::Init();
+        PutHome({resultBox, resultTop});
         LetGo();
     }
-    void OnPress() override {
-        if (target) resultTop->GetNode().SetHittable(target == resultBox);
-    }
+    void OnPress() override { HoldBox(); }
     void OnErasure() override {
-        if (target == resultBox && target2 == resultTop) SlideOff();
+        if (LidRubbedWhileHeld()) Open();
     }
     void OnRelease() override {
         if (!target) return;
@@ -41,17 +19,23 @@ class Level_64 : public LidPuzzle {
         LetGo();
     }
 
-    void LetGo() {
-        target = target2 = nullptr;
-        resultTop->GetNode().SetHittable(false);
+    void Open() {
+        SlideOff();
+        Solve();
     }
 };
 TRICKLET_COMPONENT(Level_64);
 
 /// Swipe the lid off sideways. Handling the box is wrong.
 class Level_65_low : public LidPuzzle {
+    void Init() override {
+        LidPuzzle::Init();
+        PutHome({resultBox, resultTop});
+    }
     void OnErasure() override {
-        if (target == resultTop) SlideOff();
+        if (target != resultTop) return;
+        SlideOff();
+        Solve();
     }
     void OnRelease() override {
         if (!target || target == resultTop) return;

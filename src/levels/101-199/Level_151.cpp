@@ -1,17 +1,18 @@
 #include "level/pieces/NumInput_Nine.h"
-#include "levels/kit/Puzzle.h"
+#include "levels/kit/LidPuzzle.h"
 
 namespace tricklet {
 namespace {
 
 /// A box locked by `numInput_Nine`, whose code `winResult` is written under `resultTop`, a lid that slides
 /// off to `anchor` when it is rubbed. `cellTrans` starts with the box.
-class CodeBoxPuzzle : public Puzzle {
+class CodeBoxPuzzle : public LidPuzzle {
 protected:
     enum Picture { kClosed, kOpened };
 
     void Bind(Fields& f) override {
-        f("resultBox", resultBox)("resultTop", resultTop)("anchor", anchor)("numInput_Nine", numInput_Nine);
+        LidPuzzle::Bind(f);
+        f("numInput_Nine", numInput_Nine);
         f("guideTran", guideTran)("boxImg", boxImg)("sprites", sprites)("cellTrans", cellTrans);
         f("winResult", winResult);
     }
@@ -19,19 +20,16 @@ protected:
         numInput_Nine->OkCallBack.Connect(this, [this](const std::string& typed) { Judge(typed); });
     }
     void Init() override {
-        Puzzle::Init();
+        LidPuzzle::Init();
         PutHome(cellTrans);
         boxImg->SetSprite(sprites.at(kClosed));
         Deactivate(guideTran);
         numInput_Nine->ClearNum();
     }
-    void SlideOff() {
-        Glide(resultTop, anchor->Position(), 0.3f, {this, [this] { Activate(guideTran); }});
+    void Open() {
+        SlideOff({this, [this] { Activate(guideTran); }});
     }
     void SendBoxHome(float seconds) { SendHome(cellTrans.at(0), seconds); }
-
-    Ref<OperateCell> resultBox, resultTop;
-    Ref<Node> anchor;
 
 private:
     /// Character for character, so that leading zeros count.
@@ -64,21 +62,14 @@ class Level_151 : public CodeBoxPuzzle {
         CodeBoxPuzzle::Init();
         LetGo();
     }
-    void OnPress() override {
-        if (target) resultTop->GetNode().SetHittable(target == resultBox);
-    }
+    void OnPress() override { HoldBox(); }
     void OnErasure() override {
-        if (target == resultBox && target2 == resultTop) SlideOff();
+        if (LidRubbedWhileHeld()) Open();
     }
     void OnRelease() override {
         if (target != resultBox) return;
         SendBoxHome(0.1f);
         LetGo();
-    }
-
-    void LetGo() {
-        target = target2 = nullptr;
-        resultTop->GetNode().SetHittable(false);
     }
 };
 TRICKLET_COMPONENT(Level_151);
@@ -86,7 +77,7 @@ TRICKLET_COMPONENT(Level_151);
 /// With one finger: rub the lid off.
 class Level_151_low : public CodeBoxPuzzle {
     void OnErasure() override {
-        if (target == resultTop) SlideOff();
+        if (target == resultTop) Open();
     }
     void OnRelease() override {
         if (target == resultBox) SendBoxHome(0.3f);

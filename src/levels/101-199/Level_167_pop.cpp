@@ -1,9 +1,13 @@
+#include <fmt/format.h>
+
 #include "levels/kit/ShellGame.h"
 
 namespace tricklet {
 
 /// The cups game in which the ball never shows under a lifted cup: it is stuck inside. Shake the cup it
-/// went under, rubbing fast across it `shakeL` + 1 times, and it drops out; then tap it, `resultC`.
+/// went under, rubbing fast across it `shakeL` + 1 times, and it drops out; then tap it, `resultC`. Lifting
+/// the ball's cup cues "lifted" and its index, for the scene to give it away; a new shuffle cues "shuffled"
+/// and the ball's fall "ballOut".
 class Level_167_pop : public ShellGame {
     Ref<OperateCell> resultC;
     int shakeL = 4;
@@ -45,6 +49,7 @@ class Level_167_pop : public ShellGame {
         cellState.clear();
         cupsLive = false;
         StopLifts();
+        Cue("shuffled");
         ballTran->SetActive(false);
         PutCupsBack();
         Lift(-1, [this] { SwapCup(); }, {});
@@ -78,6 +83,7 @@ class Level_167_pop : public ShellGame {
         if (std::ranges::find(cellState, cell) != cellState.end()) return;
         cellState.push_back(cell);
         lifts.push_back(Glide(cell, cell->Position() + Vec2{0, kLift}, 0.5f));
+        if (cell == winCell && !canWin) Cue(fmt::format("lifted{}", winIndex));
     }
 
     void OnErasureWithSpLimit() override {
@@ -85,6 +91,7 @@ class Level_167_pop : public ShellGame {
         if (--shaking >= 0) return;
         shaking = shakeL;
         canWin = true;
+        Cue("ballOut");
         ballTran->SetPosition(cupsBoAn.at(winIndex)->Position());
         ballTran->SetActive(true);
         ballOaiBot.x = ballTran->Position().x;

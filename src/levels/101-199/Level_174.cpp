@@ -31,7 +31,7 @@ protected:
 
     float curSp = 0, sliValue = 0;
     int catState = kOut, waterState = kPlain;
-    std::vector<Vec2> oriPos;
+    NamedHomes oriPos;
 
     void Bind(Fields& f) override {
         f("fishCell", fishCell)("tupCell", tupCell)("catCell", catCell)("cleanerCell", cleanerCell);
@@ -47,14 +47,8 @@ protected:
         SetGauge(0);
         catState = kOut;
         waterState = kPlain;
-        if (oriPos.empty()) {
-            RequireIndexNames(cellTrans, "cellTrans");
-            for (const Ref<Node>& cell : cellTrans) oriPos.push_back(cell->Position());
-        }
-        for (std::size_t i = 0; i < cellTrans.size(); ++i) {
-            cellTrans[i]->SetPosition(oriPos[i]);
-            cellTrans[i]->SetActive(true);
-        }
+        oriPos.PutBack(cellTrans, "cellTrans");
+        for (const Ref<Node>& cell : cellTrans) cell->SetActive(true);
         Activate({water1, manImg1});
         Deactivate({water2, manImg2});
         catImg->SetSprite(sprites.at(kCatStart));
@@ -92,8 +86,7 @@ protected:
             Deactivate({water1, cleanerCell});
             Activate(water2);
         } else if (target != topBoxCell) {
-            if (const std::optional<std::size_t> n = IndexInName(target->GetNode(), oriPos.size()))
-                Glide(target, oriPos[*n], kGlideSeconds);
+            if (const std::optional<Vec2> home = oriPos.Of(target)) Glide(target, *home, kGlideSeconds);
         }
         if (catState == kFed && waterState == kCleaner) {
             catImg->SetSprite(sprites.at(kCatFed));

@@ -31,7 +31,7 @@ class Level_175 : public Puzzle {
     float curSp = 0.2f;
     int state = kBarrelEmpty, fallState = kEmpty, vatState = kIdle;
     std::optional<int> barIndex;
-    std::vector<Vec2> oriPos;
+    NamedHomes oriPos;
 
     void Bind(Fields& f) override {
         f("barrelCell", barrelCell)("vatCell", vatCell)("waterCell", waterCell)("slider", slider);
@@ -49,14 +49,8 @@ class Level_175 : public Puzzle {
         vatState = kIdle;
         state = kBarrelEmpty;
         fallState = kEmpty;
-        if (oriPos.empty()) {
-            RequireIndexNames(cellTrans, "cellTrans");
-            for (const Ref<Node>& cell : cellTrans) oriPos.push_back(cell->Position());
-        }
-        for (std::size_t i = 0; i < cellTrans.size(); ++i) {
-            cellTrans[i]->SetPosition(oriPos[i]);
-            cellTrans[i]->SetActive(true);
-        }
+        oriPos.PutBack(cellTrans, "cellTrans");
+        for (const Ref<Node>& cell : cellTrans) cell->SetActive(true);
         if (!barIndex) barIndex = barrelCell->GetNode().SiblingIndex();
         barrelCell->GetNode().SetSiblingIndex(*barIndex);
         Deactivate({barImg, barWater, barFImg, fallImg});
@@ -136,8 +130,7 @@ class Level_175 : public Puzzle {
             if (state <= kLoaded) Fall();
         }
         Fail(piece);
-        if (const std::optional<std::size_t> home = IndexInName(piece->GetNode(), oriPos.size()))
-            Glide(piece, oriPos[*home], kGlideSeconds);
+        if (const std::optional<Vec2> home = oriPos.Of(piece)) Glide(piece, *home, kGlideSeconds);
     }
     void Fall() {
         barImg->SetActive(false);

@@ -16,8 +16,7 @@ class Level_178 : public Puzzle {
     std::vector<Ref<Node>> cellTrans;
     Ref<Animator> manAni;
 
-    std::vector<Vec2> cellPos;
-    Vec2 carOri;
+    NamedHomes cellPos;
     RoutineHandle walk_;
     /// Stops the walk. Shared by every level object, as only one walks at a time.
     // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
@@ -30,15 +29,8 @@ class Level_178 : public Puzzle {
     void Init() override {
         Puzzle::Init();
         pause = false;
-        if (!cellTrans.empty()) {
-            if (cellPos.empty()) {
-                RequireIndexNames(cellTrans, "cellTrans");
-                for (const Ref<Node>& cell : cellTrans) cellPos.push_back(cell->Position());
-                carOri = manTran->Position();
-            }
-            for (std::size_t i = 0; i < cellTrans.size(); ++i) cellTrans[i]->SetPosition(cellPos[i]);
-        }
-        manTran->SetPosition(carOri);
+        cellPos.PutBack(cellTrans, "cellTrans");
+        PutHome({manTran});
         manAni->SetEnabled(true);
         walk_.Stop();
         walk_ = StartRoutine(carMove(kWalkSeconds, {this, &Level_178::CheckWin}));
@@ -50,14 +42,13 @@ class Level_178 : public Puzzle {
             mask = win = pause = true;
             Glide(resultCell, manMonthAn->Position(), kGlideSeconds, {this, [this] { Solve(); }});
         } else if (target != resultMan) {
-            if (const std::optional<std::size_t> n = IndexInName(target->GetNode(), cellPos.size()))
-                Glide(target, cellPos[*n], kGlideSeconds);
+            if (const std::optional<Vec2> home = cellPos.Of(target)) Glide(target, *home, kGlideSeconds);
             Fail(target);
         }
     }
 
     Routine carMove(float time, Callback<> action) {
-        const Vec2 start = carOri, end = anchorEnd->Position();
+        const Vec2 start = HomeOf(manTran), end = anchorEnd->Position();
         float elapsed = 0;
         while (!pause && elapsed <= time) {
             manTran->SetPosition(start + (end - start) * Clamp01(elapsed / time));

@@ -6,9 +6,9 @@
 
 namespace tricklet {
 
-/// The ox drinks every barrel it is given, each time with a cross, and each one is cued ("drank1" and on),
-/// so that the cow far off can come nearer. After the third the farmer waves and the cow walks up; the
-/// barrel dropped on her then wins.
+/// The ox fills the lane the cow must come down. He drinks every barrel he is given, each time with a cross,
+/// and each one is cued ("drank1" and on) so that his thirst shows less. After the third he steps aside, the
+/// farmer weeps for joy and the cow walks out; the barrel dropped on her then wins.
 class Level_185 : public Puzzle {
     static constexpr int kWateringsForTheCow = 3;
 

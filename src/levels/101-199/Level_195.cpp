@@ -3,7 +3,7 @@
 namespace tricklet {
 
 /// Ten pins into a cushion that turns at `rSp` and turns back after a random `rMix` to `rMax` seconds.
-/// Any tap throws.
+/// Any tap throws. Each turn back cues "batted", for the scene to show who turned it.
 class Level_195 : public NeedlePuzzle {
     Ref<OperateCell> ctrlCell;
     float rMix = 1, rMax = 7;
@@ -26,6 +26,7 @@ class Level_195 : public NeedlePuzzle {
         if (timmer < timeCold) return;
         timmer = 0;
         dir = -dir;
+        Cue("batted");
         timeCold = Random::Float(rMix, rMax);
     }
 };

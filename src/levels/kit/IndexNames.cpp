@@ -23,4 +23,12 @@ void RequireIndexNames(const Nodes& list, std::string_view listName) {
     }
 }
 
+void NamedHomes::PutBack(const Nodes& list, std::string_view listName) {
+    if (places.empty()) {
+        RequireIndexNames(list, listName);
+        for (const Ref<Node>& piece : list) places.push_back(piece->Position());
+    }
+    for (std::size_t i = 0; i < list.size() && i < places.size(); ++i) list[i]->SetPosition(places[i]);
+}
+
 }  // namespace tricklet

@@ -3,7 +3,9 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "engine/Math.h"
 #include "levels/kit/Nodes.h"
 
 namespace tricklet {
@@ -26,5 +28,22 @@ inline std::optional<std::size_t> IndexInName(const Ref<Node>& node, std::size_t
 /// Logs an error for each node whose name is not its own index in the list. For a level's `Start` or first
 /// `Init`.
 void RequireIndexNames(const Nodes& list, std::string_view listName);
+
+/// The places of a list of pieces named by their index, recorded when the level first puts them back: a
+/// piece let go astray glides to the place that its name gives.
+class NamedHomes {
+public:
+    /// The first time, checks the names and records where the pieces stand; every time, puts each back.
+    void PutBack(const Nodes& list, std::string_view listName);
+    /// The place that the piece's name gives, if it names one.
+    template <class T>
+    std::optional<Vec2> Of(const Ref<T>& piece) const {
+        const std::optional<std::size_t> n = IndexInName(piece, places.size());
+        return n ? std::optional<Vec2>(places[*n]) : std::nullopt;
+    }
+
+private:
+    std::vector<Vec2> places;
+};
 
 }  // namespace tricklet

@@ -4,6 +4,7 @@
 
 #include "level/help/HelperManager.h"
 #include "level/marks/ResultCtrlManager.h"
+#include "levels/kit/IndexNames.h"
 #include "levels/kit/Reaction.h"
 
 namespace tricklet {
@@ -76,6 +77,19 @@ void Puzzle::SendHome(Ref<Node> node, float seconds, Callback<> done) {
 void Puzzle::Reject(Ref<Node> piece, float seconds) {
     Fail(piece);
     SendHome(piece, seconds);
+}
+
+void Puzzle::PutOnMarkers(const Nodes& pieces, const Nodes& markers) {
+    for (std::size_t i = 0; i < pieces.size() && i < markers.size(); ++i)
+        pieces[i]->SetPosition(markers[i]->Position());
+}
+
+bool Puzzle::RejectToMarker(Ref<Node> piece, const Nodes& markers, float seconds) {
+    const std::optional<std::size_t> index = IndexInName(piece, markers.size());
+    if (!index) return false;
+    Glide(piece, markers[*index]->Position(), seconds);
+    Fail(piece);
+    return true;
 }
 
 float Puzzle::Pinch(Ref<Node> node, float amount, float least, float most) {

@@ -67,6 +67,12 @@ protected:
     void SendHome(Ref<Node> node, float seconds, Callback<> done = {});
     /// A wrong drop: the cross where the piece lies, and the piece glides home.
     void Reject(Ref<Node> piece, float seconds);
+    /// For a template that marks each home with a node of its own, `markers[i]` for the piece named "i": puts
+    /// every piece on its marker.
+    static void PutOnMarkers(const Nodes& pieces, const Nodes& markers);
+    /// A wrong drop there: a piece named by an index glides to that marker, with the cross where it lies.
+    /// Any other piece stays where it was dropped, and the answer is false.
+    bool RejectToMarker(Ref<Node> piece, const Nodes& markers, float seconds);
 
     // Pieces
 

@@ -1,0 +1,57 @@
+#include "levels/kit/ArcadePuzzle.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace tricklet {
+
+void SwingStep(const Ref<Node>& mover, Axis axis, const Ref<Node>& low, const Ref<Node>& high, float& speed) {
+    Advance(mover, axis, Time::kStep * speed);
+    if (Along(axis, mover) > Along(axis, high)) {
+        speed = -std::abs(speed);
+    } else if (Along(axis, mover) < Along(axis, low)) {
+        speed = std::abs(speed);
+    }
+}
+
+void SwingValue(float& value, float& speed) {
+    value += Time::kStep * speed;
+    if (value >= 1) {
+        speed = -std::abs(speed);
+    } else if (value <= 0) {
+        speed = std::abs(speed);
+    }
+}
+
+void Advance(const Ref<Node>& node, Axis axis, float distance) {
+    Vec2 at = node->AnchoredPosition();
+    (axis == Axis::x ? at.x : at.y) += distance;
+    node->SetAnchoredPosition(at);
+}
+
+void PlaceBetween(const Ref<Node>& mover, Axis axis, const Ref<Node>& low, const Ref<Node>& high,
+                  float across) {
+    const float along = Random::Float(Along(axis, low), Along(axis, high));
+    mover->SetPosition(axis == Axis::x ? Vec2{along, across} : Vec2{across, along});
+}
+
+bool Between(Axis axis, const Ref<Node>& node, const Ref<Node>& low, const Ref<Node>& high) {
+    const float at = Along(axis, node);
+    return at >= Along(axis, low) && at <= Along(axis, high);
+}
+
+float AnchoredDistance(const Ref<Node>& ruler, Vec2 from, const Ref<Node>& to, Axis axis) {
+    ruler->SetPosition(from);
+    const float start = Along(axis, ruler->AnchoredPosition());
+    ruler->SetPosition(to->Position());
+    return std::abs(Along(axis, ruler->AnchoredPosition()) - start);
+}
+
+void ArcadePuzzle::CueNearMiss(Axis axis, const Ref<Node>& node, const Ref<Node>& low,
+                               const Ref<Node>& high) {
+    const float at = Along(axis, node);
+    const float off = std::max(Along(axis, low) - at, at - Along(axis, high));
+    if (off > 0 && off <= nearMargin) Cue("nearMiss");
+}
+
+}  // namespace tricklet

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "levels/kit/Puzzle.h"
+
+namespace tricklet {
+
+/// Along which of the screen's axes something swings or flies. Positive is right and up.
+enum class Axis { x, y };
+
+inline float Along(Axis axis, Vec2 point) { return axis == Axis::x ? point.x : point.y; }
+inline float Along(Axis axis, const Ref<Node>& node) { return Along(axis, node->Position()); }
+
+// Moving things along one axis. Speeds are in the canvas's anchored units a second; positions are compared on
+// the screen.
+
+/// One frame of a swing along `axis`: `mover` steps by frame time × `speed`; then past `high` (right or
+/// top) `speed` turns negative, else past `low` positive. The step comes first, so the mover may
+/// overshoot a border by one step.
+void SwingStep(const Ref<Node>& mover, Axis axis, const Ref<Node>& low, const Ref<Node>& high, float& speed);
+/// One frame of a gauge that swings between 0 and 1: `value` steps by frame time × `speed`, then `speed`
+/// turns at an end it has reached or passed. The value may overshoot an end by one step.
+void SwingValue(float& value, float& speed);
+/// Moves the node's anchored coordinate along `axis` by `distance`.
+void Advance(const Ref<Node>& node, Axis axis, float distance);
+/// Puts `mover` at a random point between the borders along `axis`; its other coordinate is `across`.
+void PlaceBetween(const Ref<Node>& mover, Axis axis, const Ref<Node>& low, const Ref<Node>& high,
+                  float across);
+/// Whether the node lies between the two markers along `axis`, both ends included.
+bool Between(Axis axis, const Ref<Node>& node, const Ref<Node>& low, const Ref<Node>& high);
+/// The anchored distance along `axis` from `from` to `to`'s position, measured by putting `ruler` at
+/// both (it stays at `to`).
+float AnchoredDistance(const Ref<Node>& ruler, Vec2 from, const Ref<Node>& to, Axis axis);
+
+/// The arcade corner's games: something swings to and fro on its own, and a tap at the right moment sends it
+/// (or a shot from it) at a target. The borders, zones and target are marker nodes of the template.
+///
+/// Every game here gives a near miss its own cue, "nearMiss", for the template's `Reaction`s, so that a
+/// player sees how close it was: a miss within `nearMargin` of the zone, in screen pixels.
+class ArcadePuzzle : public Puzzle {
+protected:
+    /// For a tap that missed the zone between `low` and `high`: cues "nearMiss" when it was close.
+    void CueNearMiss(Axis axis, const Ref<Node>& node, const Ref<Node>& low, const Ref<Node>& high);
+
+    /// In screen pixels.
+    float nearMargin = 60;
+};
+
+}  // namespace tricklet
