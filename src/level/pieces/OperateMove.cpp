@@ -1,5 +1,7 @@
 #include "level/pieces/OperateMove.h"
 
+#include <string_view>
+
 #include "engine/input/Input.h"
 #include "level/LevelBase.h"
 
@@ -8,6 +10,7 @@ namespace tricklet {
 TRICKLET_COMPONENT(OperateMove);
 
 void OperateMove::Bind(Fields& f) {
+    f("keys", keys_);
     f.Handler("UpBtnPointDown", [this] { UpBtnPointDown(); });
     f.Handler("RightBtnPointDown", [this] { RightBtnPointDown(); });
     f.Handler("LeftBtnPointDown", [this] { LeftBtnPointDown(); });
@@ -17,11 +20,19 @@ void OperateMove::Bind(Fields& f) {
 
 OperateMove::Dir OperateMove::HeldDirection() const {
     // Up comes first, so that a runner can jump without letting go of the other key.
-    constexpr std::pair<Key, Dir> kKeys[] = {
-        {Key::Up, Dir::up}, {Key::Right, Dir::right}, {Key::Left, Dir::left}, {Key::Down, Dir::down}};
+    struct Arrow {
+        Key key;
+        Dir dir;
+        std::string_view name;
+    };
+    constexpr Arrow kArrows[] = {{Key::Up, Dir::up, "up"},
+                                 {Key::Right, Dir::right, "right"},
+                                 {Key::Left, Dir::left, "left"},
+                                 {Key::Down, Dir::down, "down"}};
     if (dir_ != Dir::none || IsLevelPaused()) return dir_;
-    for (const auto& [key, dir] : kKeys) {
-        if (Input::I().IsHeld(key)) return dir;
+    for (const auto& [key, dir, name] : kArrows) {
+        const bool answers = keys_.empty() || keys_.find(name) != std::string::npos;
+        if (answers && Input::I().IsHeld(key)) return dir;
     }
     return Dir::none;
 }

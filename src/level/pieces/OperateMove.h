@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 
 namespace tricklet {
 
 /// The direction pad (Level/DirectionPad). The arrow keys work it too.
+///
+/// Fields: "keys", the arrow keys that the pad answers, such as "left right" (all four when empty), so that
+/// two pads on one screen can be held at once from the keyboard.
 class OperateMove : public Component {
 public:
     enum class Dir { none, up, right, left, down };
@@ -29,6 +34,7 @@ private:
     bool IsLevelPaused() const;
 
     Dir dir_ = Dir::none;
+    std::string keys_;
 };
 
 }  // namespace tricklet

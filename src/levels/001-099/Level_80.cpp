@@ -1,15 +1,11 @@
-#include "app/progress/UserDataManager.h"
-#include "app/services/SDKManager.h"
-#include "app/services/VideoOffer.h"
 #include "framework/panels/UIPanelManager.h"
-#include "level/LevelManager.h"
+#include "levels/kit/HintVideo.h"
 #include "levels/kit/Puzzle.h"
 
 namespace tricklet {
 namespace {
 
-const VideoOffer kHintOffer{"ad_inlay"};
-constexpr const char* kHintToken = "inlay80";
+const HintVideo kHintVideo{"inlay80"};
 
 }  // namespace
 
@@ -28,7 +24,7 @@ class Level_80 : public Puzzle {
         f("result", result)("result2", result2)("copyBtn", copyBtn)("adBtn", adBtn);
         f("anchorL", anchorL)("anchorR", anchorR)("timeCold", timeCold);
     }
-    void Start() override { kHintOffer.ReportShown(); }
+    void Start() override { kHintVideo.ReportShown(); }
     void Init() override {
         Puzzle::Init();
         PutHome(result);
@@ -54,15 +50,9 @@ class Level_80 : public Puzzle {
     }
     /// The hint is earned even if the level has been left by the end of the video; it only opens if not.
     void WatchForHint() {
-        const Callback<> open{this, [this] {
-                                  if (!win) Kestrel::UIPanelManager::I().ShowPanel("HelpPanel", {});
-                              }};
-        const auto earn = [name = LevelManager::I().CurrentLevelName(), open] {
-            SDKManager::AdjustEvent(kHintToken);
-            UserDataManager::I().UpdateLvTipStatus(name, 1);
-            open();
-        };
-        kHintOffer.Watch({&UserDataManager::I(), earn});
+        kHintVideo.Watch({this, [this] {
+                              if (!win) Kestrel::UIPanelManager::I().ShowPanel("HelpPanel", {});
+                          }});
     }
 };
 TRICKLET_COMPONENT(Level_80);
