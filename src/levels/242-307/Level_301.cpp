@@ -1,0 +1,107 @@
+#include <algorithm>
+#include <cmath>
+
+#include "engine/ui/Slider.h"
+#include "levels/kit/ArcadePuzzle.h"
+
+namespace tricklet {
+
+/// A gauge swings on its own, and a swipe at the man comes from one side and then the other. A tap judges
+/// the gauge: good, and the man dodges the swipe and the level is won; bad, and it lands (a cross, and the
+/// hit picture for a while). Every tap plays the swipe.
+class Level_301 : public ArcadePuzzle {
+    enum Picture { kHandRest, kHandSlapping, kManRest, kManHit };
+    static constexpr Vec2 kFacing{0.9f, 1}, kFacingBack{-0.9f, 1};
+
+    Ref<Slider> slider;
+    float sliderWinL = 0.4f, sliderWinR = 0.6f, sliderSpeed = 0.8f, handSpeed = 0.3f, hammerIdleTime = 1;
+    Ref<Node> handTran, handOri, handL, hanR, hanLoseL, hanLoseR, manTran, manOri, manL, manR;
+    Ref<Image> handImg, manImg;
+    /// In the order of `Picture`.
+    std::vector<Sprite> sprites;
+
+    bool canMove = true, pause = false;
+    int side = 1;
+    float timmer = 0;
+    /// Not put back by `Init`: a restart goes on from where the gauge stood.
+    float tempValue = 0;
+    RoutineHandle tweener, tweener2;
+
+    void Bind(Fields& f) override {
+        f("slider", slider)("sliderWinL", sliderWinL)("sliderWinR", sliderWinR)("sliderSpeed", sliderSpeed);
+        f("handSpeed", handSpeed)("hammerIdleTime", hammerIdleTime)("handTran", handTran)("handOri", handOri);
+        f("handL", handL)("hanR", hanR)("hanLoseL", hanLoseL)("hanLoseR", hanLoseR)("manTran", manTran);
+        f("manOri", manOri)("manL", manL)("manR", manR)("handImg", handImg)("manImg", manImg)("sprites",
+                                                                                              sprites);
+        f.State("canMove", canMove)("value", tempValue)("sliderSpeed", sliderSpeed)("side", side)("pause",
+                                                                                                  pause);
+    }
+    void Init() override {
+        ArcadePuzzle::Init();
+        canMove = true;
+        pause = false;
+        tweener.Stop();
+        tweener2.Stop();
+        ShowPicture(manImg, kManRest, kFacing);
+        manTran->SetPosition(manOri->Position());
+        ShowPicture(handImg, kHandRest, kFacing);
+        handTran->SetPosition(handOri->Position());
+        side = 1;
+    }
+    void OnUpdate() override {
+        ArcadePuzzle::OnUpdate();
+        if (mask || win) return;
+        if (canMove) {
+            SwingValue(tempValue, sliderSpeed);
+            slider->SetValue(tempValue);
+            return;
+        }
+        if (!pause) return;
+        timmer += Time::kStep;
+        if (timmer < hammerIdleTime) return;
+        timmer = 0;
+        pause = false;
+        ShowPicture(handImg, kHandRest, kFacing);
+        tweener.Stop();
+        ShowPicture(manImg, kManRest, manImg->GetNode().Scale());
+        tweener = Glide(handTran, handOri->Position(), handSpeed, {this, [this] {
+                                                                       canMove = true;
+                                                                       side = side == 1 ? 2 : 1;
+                                                                   }});
+    }
+    void OnClick(Ref<OperateCell> /*cell*/) override {
+        if (win || mask || !canMove) return;
+        canMove = false;
+        timmer = 0;
+        const float value = slider->Value();
+        const bool good = value >= sliderWinL && value <= sliderWinR;
+        const bool first = side == 1;
+        if (good) {
+            tweener2 = Glide(manTran, (first ? manR : manL)->Position(), handSpeed,
+                             {this, [this] { Solve(content); }});
+        } else if (std::min(std::abs(value - sliderWinL), std::abs(value - sliderWinR)) <= kNearMiss) {
+            Cue("nearMiss");
+        }
+        ShowPicture(handImg, kHandSlapping, first ? kFacing : kFacingBack);
+        handTran->SetPosition((first ? handL : hanR)->Position());
+        tweener = Glide(handTran, (first ? hanLoseL : hanLoseR)->Position(), handSpeed,
+                        {this, [this, good, first] {
+                             pause = true;
+                             if (good) return;
+                             Fail(content);
+                             ShowPicture(manImg, kManHit, first ? kFacing : kFacingBack);
+                         }});
+    }
+
+    /// Of the gauge's whole length.
+    static constexpr float kNearMiss = 0.06f;
+
+    void ShowPicture(const Ref<Image>& image, Picture picture, Vec2 scale) {
+        image->SetSprite(sprites.at(picture));
+        image->SetNativeSize();
+        image->GetNode().SetScale(scale);
+    }
+};
+TRICKLET_COMPONENT(Level_301);
+
+}  // namespace tricklet
