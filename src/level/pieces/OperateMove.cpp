@@ -13,6 +13,7 @@ void OperateMove::Bind(Fields& f) {
     f.Handler("LeftBtnPointDown", [this] { LeftBtnPointDown(); });
     f.Handler("DownBtnPointDown", [this] { DownBtnPointDown(); });
     f.Handler("ButtonUp", [this] { ButtonUp(); });
+    f("keys", keys_);
 }
 
 OperateMove::Dir OperateMove::HeldDirection() const {
@@ -21,6 +22,8 @@ OperateMove::Dir OperateMove::HeldDirection() const {
         {Key::Up, Dir::up}, {Key::Right, Dir::right}, {Key::Left, Dir::left}, {Key::Down, Dir::down}};
     if (dir_ != Dir::none || IsLevelPaused()) return dir_;
     for (const auto& [key, dir] : kKeys) {
+        const bool vertical = dir == Dir::up || dir == Dir::down;
+        if (keys_ == (vertical ? "leftRight" : "upDown")) continue;
         if (Input::I().IsHeld(key)) return dir;
     }
     return Dir::none;

@@ -1,10 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "engine/Component.h"
 
 namespace tricklet {
 
 /// The direction pad (Level/DirectionPad). The arrow keys work it too.
+///
+/// Fields: "keys": which arrow keys it answers, "all" (the default), "upDown" or "leftRight", so that two
+/// pads side by side can each be held with a key of their own.
 class OperateMove : public Component {
 public:
     enum class Dir { none, up, right, left, down };
@@ -29,6 +34,7 @@ private:
     bool IsLevelPaused() const;
 
     Dir dir_ = Dir::none;
+    std::string keys_ = "all";
 };
 
 }  // namespace tricklet
