@@ -149,7 +149,9 @@ class Level_199 : public Puzzle {
         DrawLine();
         if (!isCatch) return;
         tollTran->SetPosition(catchAn->Position());
-        if (!canWin && (timmer += Time::kStep) >= timeCold) ToyFall();
+        if (canWin) return;
+        timmer += Time::kStep;
+        if (timmer >= timeCold) ToyFall();
     }
     void DrawLine() {
         tempRect->SetPosition(car->Position());

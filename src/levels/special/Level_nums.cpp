@@ -55,7 +55,7 @@ class Level_nums : public Puzzle {
         f("sixFalseCell", sixFalseCell)("colYellow", colYellow)("colGray", colGray)("colRed", colRed);
         f("marks", marks)("circleSp", circleSp)("quadSp", quadSp)("lineParent", lineParent);
         f("arrowTran", arrowTran)("lineOff", lineOff);
-        f.State("curStep", curStep)("pathLength", pathLength_);
+        f.State("curStep", curStep);
     }
     void Start() override {
         for (const auto& [text, key] :
@@ -126,7 +126,6 @@ class Level_nums : public Puzzle {
         } else if (wasHeld) {
             Release();
         }
-        pathLength_ = static_cast<int>(numsCellList.size());
     }
     void Reach(const Ref<NumsCell>& cell) {
         if (cell->step == curStep) canSelect = true;
@@ -236,8 +235,6 @@ class Level_nums : public Puzzle {
         After(kNextAfter, [this] { nextBtn->SetActive(true); });
         levels.LevelMask(false);
     }
-
-    int pathLength_ = 0;
 };
 TRICKLET_COMPONENT(Level_nums);
 
