@@ -188,6 +188,8 @@ private:
     bool panelMask_ = false, won_ = false;
     /// The fingers now down came while the level was listening.
     bool following_ = false;
+    /// The finger now down went down while the level waited by itself, and presses when it goes on.
+    bool pressWaits_ = false;
     /// `offset` belongs to other fingers than the one that is left.
     bool changeFinger_ = false;
     Vec2 lastPointer_;

@@ -18,9 +18,12 @@ void LevelBase::Update() {
         OnUpdate();
         return;
     }
-    // The finger that closes a pop-up must not count as a tap or a drop in the level behind it.
+    // The finger that closes a pop-up must not count as a tap or a drop in the level behind it. One that
+    // goes down while the level itself waits, as a try starts over, presses once play goes on.
     const auto touches = Input::I().Touches();
     if (touches.empty() || touches.front().phase == TouchPhase::Began) following_ = false;
+    if (!touches.empty() && touches.front().phase == TouchPhase::Began) pressWaits_ = !panelMask_;
+    if (touches.empty() || touches.front().IsLifted() || panelMask_) pressWaits_ = false;
     shakeTest_.Reset();
 }
 
@@ -35,6 +38,13 @@ void LevelBase::DispatchFingers() {
     const auto touches = Input::I().Touches();
     if (touches.empty()) return;
     if (touches[0].phase == TouchPhase::Began) following_ = true;
+    if (std::exchange(pressWaits_, false) && touches.size() == 1 && !touches[0].IsLifted()) {
+        following_ = true;
+        Touch pressed = touches[0];
+        pressed.phase = TouchPhase::Began;
+        DispatchOneFinger(pressed);
+        return;
+    }
     if (!following_) return;
 
     if (touches.size() == 1) {

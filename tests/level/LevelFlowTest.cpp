@@ -98,6 +98,20 @@ TEST_F(LevelFlow, MoveToFollowsItsTargetAndCallsBackAtOnceWhenThereIsNoWayToGo) 
     EXPECT_EQ(arrivals, 2);
 }
 
+TEST_F(LevelFlow, AMoveOfNoTimeEndsAtOnceAtItsEnd) {
+    Play(R"({"name": "mover"}, {"name": "goal", "at": [300, 0]})");
+    int arrivals = 0;
+    const Callback<> arrived(&*engine, [&] { ++arrivals; });
+    const Vec2 point = Find("goal")->Position() + Vec2{0, 100};
+    Level()->StartRoutine(Level()->MoveTo(Find("mover"), point, 0, arrived));
+    EXPECT_EQ(Find("mover")->Position(), point);
+    EXPECT_EQ(arrivals, 1);
+
+    Level()->StartRoutine(Level()->MoveTo(Find("mover"), Find("goal"), 0, arrived));
+    EXPECT_EQ(Find("mover")->Position(), Find("goal")->Position());
+    EXPECT_EQ(arrivals, 2);
+}
+
 TEST_F(LevelFlow, NumbersOutsideTheListLoadItsEnds) {
     Play();
     Open(99);
