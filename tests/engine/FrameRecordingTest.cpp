@@ -204,7 +204,9 @@ TEST_F(ChangesTest, AFrameUnlikeTheLastOrMostlyNewIsDrawnWhole) {
     EXPECT_EQ(Play(), whole) << "forgotten";
 }
 
-TEST_F(ChangesTest, ALayerShownWhereItWasDrawnIsDrawnOnlyWhereItChanged) {
+// A clip set while drawing into a texture does not cover the same pixels on every driver: a layer drawn in
+// parts then showed stale pixels where the frame was drawn again. The layer is made whole, and shown in parts.
+TEST_F(ChangesTest, ALayerShownWhereItWasDrawnIsMadeWholeAndShownOnlyWhereItChanged) {
     LoggedTexture layer(log, "layer");
     const auto record = [&](int x) {
         Record(40);
@@ -220,8 +222,9 @@ TEST_F(ChangesTest, ALayerShownWhereItWasDrawnIsDrawnOnlyWhereItChanged) {
     Play();
     record(72);
     EXPECT_THAT(Play(), ElementsAre(PixelRect{69, 69, 14, 12}));
-    EXPECT_THAT(log.calls, ElementsAre("target screen", "clip 69,69 14x12", "clear", "target layer", "clear",
-                                       "draw page with 6", "target screen", "draw layer with 6", "no clip"));
+    EXPECT_THAT(log.calls, ElementsAre("target screen", "clip 69,69 14x12", "clear", "no clip", "target layer",
+                                       "clear", "draw page with 6", "target screen", "clip 69,69 14x12",
+                                       "draw layer with 6", "no clip"));
 }
 
 }  // namespace
