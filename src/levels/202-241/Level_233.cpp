@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "app/text/LanguageManager.h"
 #include "engine/ui/Button.h"
 #include "levels/kit/IndexNames.h"
@@ -81,6 +83,7 @@ class Level_233 : public Puzzle {
         lastChose->SetActive(false);
         lastChose = target->childrens.at(1);
         lastChose->SetActive(true);
+        Cue(fmt::format("picked{}", myState));  // the robot's thought shows which hand it answers
         state = rebotState = Counter(myState);
         rebotAcImg->SetSprite(sprites.at(state));
     }

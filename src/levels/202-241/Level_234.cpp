@@ -4,8 +4,9 @@
 namespace tricklet {
 
 /// Take the match out of its box (`getTickCell`, which the finger carries as `resultTickCell`), strike it by
-/// rubbing it fast over `erasureTickCell`, stand it lit on the cork `plugCell`, set the cork on the pot
-/// `plantCell`, and cover it with the glass `cupCell`: a second later the flame goes out, and that wins.
+/// rubbing it fast over `erasureTickCell`, stand it lit on the cork `plugCell`, float the cork on the dish of
+/// water `plantCell`, and cover it with the glass `cupCell`: a second later the flame goes out, and that
+/// wins.
 ///
 /// Letting go of any other piece of `cellTrans` sends it home with a cross. Once the glass is down the
 /// outcome is decided, and nothing else is judged while the flame dies.
@@ -19,7 +20,7 @@ class Level_234 : public Puzzle {
     Ref<Node> tickFireTran, set1An, set2An, step1Tick, step1Fire;
     std::vector<Ref<Node>> cellTrans;
 
-    /// A fast rub is under way; the match is lit; it has left its box; the cork is on the pot; the lit
+    /// A fast rub is under way; the match is lit; it has left its box; the cork floats on the water; the lit
     /// match stands on the cork.
     bool erasure = false, canPlug = false, getTick = false, canCover = false, isFire = false;
     RoutineHandle startWin_;
