@@ -1,5 +1,7 @@
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "levels/kit/IndexNames.h"
 #include "levels/kit/Puzzle.h"
 #include "levels/kit/RemoteDrag.h"
@@ -10,7 +12,8 @@ namespace tricklet {
 /// and the key `keyCell` drops from `keyOriPos` to `keyShowPos`; drop it on the lock `checkcell` and it
 /// settles at `keyWinPos`. Dragging `mouseCell` moves `controlTarget` by the pointer's movement times
 /// `speed`, kept inside the play area. A piece of `cellTrans` dropped anywhere else goes back to its marker
-/// in `cellOriPos`.
+/// in `cellOriPos`. Cues "shaken1", "shaken2", ... at each tap of a series that has not yet dropped the key,
+/// "settled" when such a series breaks off, and "dropped" when the key falls.
 class Level_210 : public Puzzle {
     static constexpr float timeCold = 0.5f, kShakeSeconds = 0.5f, kShakeDegrees = 10, kSettleRate = 10;
     static constexpr float kGlideSeconds = 0.5f, kWinDelay = 1;
@@ -53,7 +56,7 @@ class Level_210 : public Puzzle {
     }
     void OnUpdate() override {
         Puzzle::OnUpdate();
-        taps_.Step(timeCold);
+        if (taps_.Step(timeCold) && !canWin) Cue("settled");
         if (!shakeEnd) return;
         const float rotation = treeTran->Rotation();
         if (std::abs(rotation) < 1) {
@@ -79,7 +82,12 @@ class Level_210 : public Puzzle {
         shake_ = Animate(treeTran).ShakeRotation(kShakeDegrees, kShakeSeconds).OnComplete([this] {
             shakeEnd = true;
         });
-        if (!canWin && taps_.Tap(resultTree) >= winLimit) DropKey();
+        if (canWin) return;
+        if (const int series = taps_.Tap(resultTree); series >= winLimit) {
+            DropKey();
+        } else {
+            Cue(fmt::format("shaken{}", series));
+        }
     }
     void OnRelease() override {
         Puzzle::OnRelease();
@@ -96,6 +104,7 @@ class Level_210 : public Puzzle {
 
     void DropKey() {
         canWin = true;
+        Cue("dropped");
         keyCell->SetPosition(keyOriPos->Position());
         keyCell->GetNode().SetActive(true);
         StartRoutine(MoveTo(keyCell, keyShowPos, kGlideSeconds,
