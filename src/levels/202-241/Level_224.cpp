@@ -45,10 +45,12 @@ class Level_224 : public Puzzle {
     }
 
     void UpdateText() { counterText->SetText(std::to_string(index)); }
-    /// The step from 999 leaves 1000 out.
+    /// The step from 999 leaves 1000 out, to Ollie's dismay.
     void Step() {
-        index += index == 999 ? 2 : 1;
+        const bool skips = index == 999;
+        index += skips ? 2 : 1;
         UpdateText();
+        if (skips) Cue("skipped");
     }
 
     void OnPress() override {
