@@ -10,7 +10,8 @@ namespace tricklet {
 /// A bell that lets the pieces `cellTrans` out of `oriPos`, one by one, each to its place in
 /// `targetTransPos`: the second tap of a quick series (taps less than `interval` apart) lets the first out,
 /// and every further tap of it one more. The last piece comes only once the volume-up key has been pressed;
-/// when it is out, the level is won. Cues "louder" at that key and "out1", "out2", ... as each piece comes.
+/// when it is out, the level is won. Cues "ding" at the first tap of a series and "dingding" at each further
+/// one, "louder" at that key, and "out1", "out2", ... as each piece comes.
 class Level_214 : public Puzzle {
     static constexpr float kStepSeconds = 0.5f, kShakeDegrees = 45, kSettlePerSecond = 10, kWinDelay = 2;
     static constexpr float kInterval = 0.4f;
@@ -58,7 +59,11 @@ class Level_214 : public Puzzle {
             Animate(cellRoot).ShakeRotation(kShakeDegrees, kInterval).OnComplete([this] { shakeEnd = true; });
         cellWork = true;
         timmer = 0;
-        if (++tempIndex < 2) return;
+        if (++tempIndex < 2) {
+            Cue("ding");
+            return;
+        }
+        Cue("dingding");
         const int count = static_cast<int>(cellTrans.size());
         if (numIndex == count - 1 && !canWin) return;
         const Ref<Node>& piece = cellTrans.at(static_cast<std::size_t>(numIndex));

@@ -6,7 +6,8 @@ namespace tricklet {
 /// The figure `ctrlTran` walks from `oriPos` to `targetPos` in `time` seconds, which wins. Meanwhile the
 /// cold shows the next of the ice stages `iceObjs` every `time` / 6 seconds, and the third freezes the
 /// figure: a cross, and the walk starts over. While a finger holds the sun `resultSun` the cold stops; the
-/// stages already shown stay. The pieces `cellTrans`, named by their index, glide home when let go.
+/// stages already shown stay. The pieces `cellTrans`, named by their index, glide home when let go. Cues
+/// "sunHeld" when a finger takes the sun and "sunLetGo" when it lets go.
 class Level_215 : public Puzzle {
     enum Face { kWalking, kFrozen };
     static constexpr int kFreezingStage = 3;
@@ -60,9 +61,12 @@ class Level_215 : public Puzzle {
         FailAndRestart(content);
     }
     void OnDrag() override {
-        if (target == resultSun) ice = false;
+        if (target != resultSun) return;
+        if (ice) Cue("sunHeld");
+        ice = false;
     }
     void OnRelease() override {
+        if (target == resultSun && !ice) Cue("sunLetGo");
         ice = true;
         if (IndexInName(target, cellTrans.size())) SendHome(target, kHomeSeconds);
     }

@@ -8,7 +8,8 @@ namespace tricklet {
 /// bottle let go over the bear's hit area `bearCheckcell` pours its drops `beerTrans` (each by way of its
 /// `bPos0` to its `bPos1`), and a moment later the bear turns and runs to `bearRunPos`, the figure `manImg`
 /// takes its second picture and the tick shows. Every other numbered piece let go gets a cross and goes
-/// home. Cues "pour" as the bottle pours.
+/// home. Cues "capTurned" at each rub that leaves the cap on, "capOff" when it comes off and "pour" as the
+/// bottle pours.
 class Level_217 : public Puzzle {
     enum Look { kBefore, kAfter };
     static constexpr int kRubs = 3;
@@ -63,7 +64,11 @@ class Level_217 : public Puzzle {
 
     void OnErasure() override {
         if (target != battleTopCell || canWin) return;
-        if (++bIndex < kRubs) return;
+        if (++bIndex < kRubs) {
+            Cue("capTurned");
+            return;
+        }
+        Cue("capOff");
         canWin = true;
         battleTopCell->GetNode().SetParent(content);
         Glide(battleTopCell, battleTopTarPos->Position(), kCapSeconds);
