@@ -205,7 +205,8 @@ TEST_F(ChangesTest, AFrameUnlikeTheLastOrMostlyNewIsDrawnWhole) {
 }
 
 // A clip set while drawing into a texture does not cover the same pixels on every driver: a layer drawn in
-// parts then showed stale pixels where the frame was drawn again. The layer is made whole, and shown in parts.
+// parts then showed stale pixels where the frame was drawn again. The layer is made whole, and shown in
+// parts.
 TEST_F(ChangesTest, ALayerShownWhereItWasDrawnIsMadeWholeAndShownOnlyWhereItChanged) {
     LoggedTexture layer(log, "layer");
     const auto record = [&](int x) {
@@ -222,9 +223,9 @@ TEST_F(ChangesTest, ALayerShownWhereItWasDrawnIsMadeWholeAndShownOnlyWhereItChan
     Play();
     record(72);
     EXPECT_THAT(Play(), ElementsAre(PixelRect{69, 69, 14, 12}));
-    EXPECT_THAT(log.calls, ElementsAre("target screen", "clip 69,69 14x12", "clear", "no clip", "target layer",
-                                       "clear", "draw page with 6", "target screen", "clip 69,69 14x12",
-                                       "draw layer with 6", "no clip"));
+    EXPECT_THAT(log.calls, ElementsAre("target screen", "clip 69,69 14x12", "clear", "no clip",
+                                       "target layer", "clear", "draw page with 6", "target screen",
+                                       "clip 69,69 14x12", "draw layer with 6", "no clip"));
 }
 
 }  // namespace
