@@ -6,9 +6,12 @@ namespace tricklet {
 /// A piece that falls to the bottom rest `bottomAn` while the phone is upright and to the top one, `topAn`,
 /// while it is upside down, its edge always against the same wall whatever its size. Pinched down to
 /// `showScale` or smaller, it fits through the opening there, and upside down it falls on to `winTopAn`.
+/// A bigger piece that has come to rest against the top cues "stuck".
 class Level_235 : public Puzzle {
     /// Of every glide towards a rest.
     static constexpr float kFallSeconds = 0.5f;
+    /// How near its rest a falling piece has come to rest, in screen units.
+    static constexpr float kRestedWithin = 20;
 
     Ref<OperateCell> result;
     /// `targetRect` has the piece's size at scale 1; `tempRect` marks where it is falling to.
@@ -18,16 +21,18 @@ class Level_235 : public Puzzle {
     /// The piece is small enough for the opening.
     bool canWin = false;
     std::optional<Vec2> oriScale;
+    /// The piece lies against the top, too big to go on.
+    bool stuck = false;
 
     void Bind(Fields& f) override {
         f("result", result)("targetRect", targetRect)("tempRect", tempRect)("_topAn", topAn)("_bottomAn",
                                                                                              bottomAn);
         f("winTopAn", winTopAn)("minScale", minScale)("maxScale", maxScale)("showScale", showScale);
-        f.State("canWin", canWin);
+        f.State("canWin", canWin)("stuck", stuck);
     }
     void Init() override {
         Puzzle::Init();
-        canWin = false;
+        canWin = stuck = false;
         if (!oriScale) oriScale = result->Scale();
         result->SetScale(*oriScale);
         result->SetPosition(bottomAn->Position());
@@ -47,7 +52,12 @@ class Level_235 : public Puzzle {
             Glide(result, winTopAn->Position(), kFallSeconds, {this, [this] { Solve(content); }});
         } else if (held == HeldWay::UpsideDown) {
             FallTo(topAn, 1);
+            if (!stuck && Distance(result->Position(), tempRect->Position()) <= kRestedWithin) {
+                stuck = true;
+                Cue("stuck");
+            }
         } else if (held == HeldWay::Upright) {
+            stuck = false;
             FallTo(bottomAn, -1);
         }
     }

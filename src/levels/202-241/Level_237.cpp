@@ -1,3 +1,6 @@
+#include <array>
+#include <string_view>
+
 #include "app/text/Caption.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
@@ -7,7 +10,8 @@ namespace tricklet {
 
 /// A start button that must be pressed four times. The first and the third press hide it behind a loading
 /// bar of `timeCold` seconds, after which it comes back as OK; the second brings up the line `guideText`
-/// over an empty screen and makes it a start button again. The fourth wins.
+/// over an empty screen and makes it a start button again. The fourth wins. The presses before it cue "first
+/// update", "updated" and "second update", for the scene to follow.
 class Level_237 : public Puzzle {
     static constexpr int kPressesToWin = 4;
 
@@ -60,7 +64,13 @@ class Level_237 : public Puzzle {
         }
         guideText->SetActive(index == 2);
         for (const Ref<Node>& picture : imgObjs) picture->SetActive(index != 2);
-        if (index >= kPressesToWin) Solve(content);
+        if (index >= kPressesToWin) {
+            Solve(content);
+        } else {
+            static constexpr std::array<std::string_view, kPressesToWin> kCues = {"", "first update",
+                                                                                  "updated", "second update"};
+            Cue(kCues.at(index));
+        }
     }
     void OnUpdate() override {
         Puzzle::OnUpdate();

@@ -1,14 +1,19 @@
+#include <string>
+
 #include "engine/Scene.h"
 #include "engine/physics/Collider.h"
 #include "level/actors/RabbitCollision.h"
 #include "levels/kit/PlatformPuzzle.h"
+#include "levels/kit/Reaction.h"
 
 namespace tricklet {
 
 /// Five coins to collect, walking on the pad `operateMove` and jumping on `jumpBtn`: four lie in the scene
 /// (`_Bottles`), and the fifth (`MoOri`) is in the bag (`anchorL`), which opens after four taps, each within
 /// `timeCold` of the last, and lets it out to `anchorEnd`. Anything named "block" stops the walk and, once
-/// the cross has gone, starts the level again. The camera keeps the walker in the middle.
+/// the cross has gone, starts the level again. The camera keeps the walker in the middle. Each tap of a
+/// series before the last cues the bag's inside with "jingle 1", "jingle 2" and so on, and a lost series
+/// "settled".
 class Level_239_ : public ScenePuzzle {
     enum Picture { kNotYet, kCollected };
     static constexpr int kCoinsToWin = 5;
@@ -101,6 +106,7 @@ class Level_239_ : public ScenePuzzle {
             timmer = 0;
             click = false;
             clickIndex = clickLimit;
+            if (bagTran) Reaction::CueBelow(*bagTran, "settled");
         }
         if (bagTran) PutOver(bagCell->GetNode(), *bagTran);
     }
@@ -116,6 +122,7 @@ class Level_239_ : public ScenePuzzle {
         click = true;
         if (--clickIndex >= 0) {
             Animate(bagTran).PunchScale({0.15f, -0.1f}, 0.25f);
+            Reaction::CueBelow(*bagTran, "jingle " + std::to_string(clickLimit - clickIndex));
             return;
         }
         canWin = true;
