@@ -5,7 +5,8 @@ namespace tricklet {
 
 /// The pieces stand on fixed places, their order turned round by a random step at every start. A piece
 /// dropped on another settles on it, and both stay put. Once `result1` and `result2` lie one on the other
-/// with nothing else beneath, a tap on them wins; any other tap on a piece starts over with a new order.
+/// with nothing else beneath, a tap on them wins; any other tap on a piece starts over with a new order. The
+/// scene hears "mended" as that pair comes together.
 ///
 /// Every piece is in `cellTrans`, named by its index there.
 class Level_206 : public Puzzle {
@@ -35,7 +36,10 @@ class Level_206 : public Puzzle {
         if (const Ref<OperateCell> beneath = PieceUnder(target)) {
             const bool pair =
                 (target == result1 && beneath == result2) || (target == result2 && beneath == result1);
-            if (!canWin && pair && !UiHitted(target->Position(), 2)) canWin = true;
+            if (!canWin && pair && !UiHitted(target->Position(), 2)) {
+                canWin = true;
+                Cue("mended");
+            }
             target->CanMove = beneath->CanMove = false;
             Glide(target, beneath->Position(), kSettleSeconds);
         } else if (const auto n = IndexInName(target, cellTrans.size())) {

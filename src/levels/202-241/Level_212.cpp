@@ -34,10 +34,19 @@ class Level_212 : public Puzzle {
         ShowBox(kClosed);
         Deactivate({messObj, resultCell});
     }
+    /// The cushion gives under a finger, and with every stroke of a rub; the scene hears "felt", and "found"
+    /// once the piece is out.
+    void OnPress() override {
+        Puzzle::OnPress();
+        if (target == checkCEll) Cue("felt");
+    }
     void OnErasure() override {
         Puzzle::OnErasure();
-        if (target != checkCEll || canWin) return;
+        if (target != checkCEll) return;
+        Cue("felt");
+        if (canWin) return;
         canWin = true;
+        Cue("found");
         resultCell->SetPosition(oriPOs->Position());
         resultCell->GetNode().SetActive(true);
         Glide(resultCell, showPos->Position(), kGlideSeconds);
