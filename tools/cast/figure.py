@@ -123,6 +123,8 @@ class Figure:
         colour, width = (person.legs, 50) if person.legs else (person.skin[0], 38)
         legs = ""
         for side, leg in zip((-1, 1), pose.legs):
+            if pose.one_leg and side == 1:
+                continue
             x, y = _turned((MIDDLE + 32 * side, HIPS), pose.lean)
             toe = 10 if pose.facing else 10 * side
             legs += line(f"M{x + pose.shift[0]:.0f} {y + pose.shift[1]:.0f}Q{leg.bend_x} {leg.bend_y} {leg.x} {leg.y - 8}",

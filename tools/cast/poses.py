@@ -36,6 +36,7 @@ class Pose:
     facing: bool = False  # Turns the face and both toes to the right.
     lying: bool = False  # Lays the figure on its back in a 640 x 320 picture, head to the left.
     lap: str = ""  # Where a dress lies over the legs.
+    one_leg: bool = False  # Leaves out the picture's right leg, for a level that draws and moves it itself.
     marks: str = ""
 
 
@@ -62,6 +63,7 @@ POSES = {
     "kick": Pose((Limb(120, 340, 84, 390), Limb(370, 350, 410, 310)), (PLANTED, Limb(340, 530, 416, 506, angle=-56)),
                  lean=-8, facing=True),
     "lie": Pose(both(Limb(160, 380, 156, 450)), lying=True),
+    "one-leg": Pose(both(Limb(110, 400, 62, 378)), (Limb(220, 530, 214, 596), PLANTED.flipped()), one_leg=True),
     "point": Pose((ON_HIP, Limb(370, 340, 440, 322)), tilt=4),
     "pull": Pose((Limb(260, 440, 370, 420, True), Limb(360, 390, 430, 432)),
                  (Limb(230, 540, 226, 596), Limb(320, 540, 368, 590, angle=-20)), tilt=6, lean=-14, shift=(10, 12),
