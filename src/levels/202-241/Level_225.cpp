@@ -1,3 +1,7 @@
+#include <array>
+#include <string>
+#include <string_view>
+
 #include "app/ui/UIManager.h"
 #include "level/actors/Level_35_Trigger.h"
 #include "level/pieces/OperateMove.h"
@@ -13,6 +17,9 @@ namespace tricklet {
 /// `playContent` holds both screens, one canvas width apart: things of the second screen are anchored to its
 /// right edge, like the parking place `placeTarget`. The view changes screens when the car crosses `RTrigger`
 /// on the first screen or `LTrigger` on the second.
+///
+/// Each corner of the space that a corner of the car has reached is cued "top-left in", "bottom-right in"
+/// and so on, and "top-left out" when it has left again.
 class Level_225 : public Puzzle {
     enum Screen { kFirst, kSecond };
 
@@ -26,6 +33,9 @@ class Level_225 : public Puzzle {
 
     bool changeScene = false, carCanMove = true;
     int state = kFirst;
+    /// The corners of the space that a corner of the car stands in: top-left, top-right, bottom-left,
+    /// bottom-right.
+    std::array<bool, 4> cornersIn{};
 
     void Bind(Fields& f) override {
         f("canInCell", canInCell)("carTrigger", carTrigger)("car", car)("playContent", playContent);
@@ -53,6 +63,7 @@ class Level_225 : public Puzzle {
         car->SetRotation(-90);
         changeScene = false;
         carCanMove = true;
+        cornersIn = {};
         placeTarget->SetAnchoredPosition({CanvasWidth() / 2, placeTarget->AnchoredPosition().y});
     }
     void OnUpdate() override {
@@ -62,6 +73,7 @@ class Level_225 : public Puzzle {
             if (state == kSecond && car->Position().x < LTrigger->Position().x) ChangeScreen(kFirst, 1);
             if (state == kFirst && car->Position().x > RTrigger->Position().x) ChangeScreen(kSecond, 2);
         }
+        ShowCornersIn();
         CheckWin();
     }
 
@@ -95,6 +107,22 @@ class Level_225 : public Puzzle {
                                                                changeScene = false;
                                                                carCanMove = true;
                                                            }});
+    }
+    /// Each corner of the car that stands in the space lights the corner of the space on its side.
+    void ShowCornersIn() {
+        static constexpr std::array<std::string_view, 4> kNames = {"top-left", "top-right", "bottom-left",
+                                                                   "bottom-right"};
+        const Vec2 space = canInCell->GetNode().Position();
+        std::array<bool, 4> in{};
+        for (const Ref<Node>& corner : {LT, RT, LB, RB}) {
+            const Vec2 at = corner->Position();
+            if (UiHitted(at, 0) == canInCell) in[(at.x > space.x ? 1 : 0) + (at.y > space.y ? 0 : 2)] = true;
+        }
+        for (size_t i = 0; i < in.size(); ++i) {
+            if (in[i] == cornersIn[i]) continue;
+            cornersIn[i] = in[i];
+            Cue(std::string(kNames[i]) + (in[i] ? " in" : " out"));
+        }
     }
     void CheckWin() {
         if (mask) return;
