@@ -61,17 +61,21 @@ void Reaction::Apply(const Change& change, bool passing) {
         node.SetActive(*change.active);
         if (*change.active && !change.scale) {
             KeepFirst(before.scale, node.Scale());
-            animate.Scale(node.Scale(), change.seconds).SetEase(Ease::OutBack);
+            grow_.Kill();
+            grow_ = animate.Scale(node.Scale(), change.seconds).SetEase(Ease::OutBack);
             node.SetScale(node.Scale() * 0.3f);
         }
     }
     if (change.by) {
         KeepFirst(before.position, node.AnchoredPosition());
-        animate.MoveAnchored(node.AnchoredPosition() + *change.by, change.seconds).SetEase(Ease::InOutQuad);
+        move_.Kill();
+        move_ = animate.MoveAnchored(node.AnchoredPosition() + *change.by, change.seconds)
+                    .SetEase(Ease::InOutQuad);
     }
     if (change.scale) {
         KeepFirst(before.scale, node.Scale());
-        animate.Scale(*change.scale, change.seconds).SetEase(Ease::OutBack);
+        grow_.Kill();
+        grow_ = animate.Scale(*change.scale, change.seconds).SetEase(Ease::OutBack);
     }
     if (change.rotation || change.wobble != 0) {
         // Cues can come faster than they play, and turns that overlapped would leave the node askew.
@@ -83,7 +87,8 @@ void Reaction::Apply(const Change& change, bool passing) {
     if (change.wobble != 0) wobble_ = animate.PunchRotation(change.wobble, change.seconds);
     if (change.opacity) {
         KeepFirst(before.opacity, node.Opacity());
-        animate.FadeAll(*change.opacity, change.seconds);
+        fade_.Kill();
+        fade_ = animate.FadeAll(*change.opacity, change.seconds);
     }
     if (change.sound) AudioManager::PlayOnce(change.sound);
 }

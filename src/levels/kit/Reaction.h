@@ -68,7 +68,10 @@ private:
     Before beforeLasting_, beforePassing_;
     /// Owns the tweens of passing changes, so that those can be stopped by themselves.
     Object passing_;
-    Tween spin_, wobble_;
+    /// The latest tween of each kind, which a later change of the same kind stops, so that a long change that
+    /// is answered by a short one (a glow growing while held, then let go) cannot take over again when the
+    /// short one ends.
+    Tween move_, grow_, fade_, spin_, wobble_;
 };
 
 }  // namespace tricklet
