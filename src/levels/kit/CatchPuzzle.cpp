@@ -77,9 +77,9 @@ void CatchPuzzle::OnRelease() {
 void CatchPuzzle::Spawn() {
     const Ref<Image> item = boomPool.PopOne();
     boomList.push_back(item);
-    Dress(item);
     Node& node = item->GetNode();
     node.SetParent(content);
+    Dress(item);
     const Ref<Node> ref = &node;
     Animate(ref).Kill();
     node.SetPosition({Random::Float(borderL->Position().x, borderR->Position().x), borderT->Position().y});

@@ -62,7 +62,8 @@ protected:
     void OnUpdate() override;
     void OnRelease() override;
 
-    /// Gives a thing that is about to fall its name ("true" or "false") and picture.
+    /// Gives a thing that is about to fall, already under `content`, its name ("true" or "false") and
+    /// picture.
     virtual void Dress(const Ref<Image>& item) = 0;
     /// A good thing was caught, and stopped; `index` already counts it.
     virtual void Keep(const Ref<Image>& item) = 0;
