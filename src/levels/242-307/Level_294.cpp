@@ -83,8 +83,10 @@ class Level_294 : public ArcadePuzzle {
             curSide = side == kRight ? 1 : 0;
             SpawnBug(side);
         }
-        if (leftIdle && (leftTimmer += Time::kStep) >= bugAttackTime) Attack(kLeft);
-        if (rightIdle && (rightTimmer += Time::kStep) >= bugAttackTime) Attack(kRight);
+        if (leftIdle) leftTimmer += Time::kStep;
+        if (leftIdle && leftTimmer >= bugAttackTime) Attack(kLeft);
+        if (rightIdle) rightTimmer += Time::kStep;
+        if (rightIdle && rightTimmer >= bugAttackTime) Attack(kRight);
     }
     void OnClick(Ref<OperateCell> cell) override {
         if (win || mask) return;

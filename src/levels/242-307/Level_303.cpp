@@ -55,12 +55,14 @@ class Level_303 : public ArcadePuzzle {
     void OnUpdate() override {
         ArcadePuzzle::OnUpdate();
         if (mask || win) return;
-        if (timingAni && (timmerAni += Time::kStep) >= idleTimeAni) {
+        if (timingAni) timmerAni += Time::kStep;
+        if (timingAni && timmerAni >= idleTimeAni) {
             timingAni = false;
             timmerAni = 0;
             Lower(aniHole);
         }
-        if (timingMan && (timmerMan += Time::kStep) >= idleTimeMan) {
+        if (timingMan) timmerMan += Time::kStep;
+        if (timingMan && timmerMan >= idleTimeMan) {
             timingMan = false;
             timmerMan = 0;
             Lower(manHole);
