@@ -20,6 +20,8 @@ class Level_305 : public ArcadePuzzle {
     /// In the order of `Face`.
     std::vector<Sprite> sprites;
     std::vector<Ref<Node>> booms;
+    /// Optional: shown where a bomb that got past goes off, on the height of `borderT`.
+    Ref<Node> burst;
     float downSpeedMin = 2, downSpeedMax = 3, downInterval = 1.5f;
     int winLimit = 3;
 
@@ -31,7 +33,8 @@ class Level_305 : public ArcadePuzzle {
     void Bind(Fields& f) override {
         f("tarCol", tarCol)("moveRect", moveRect)("borderL", borderL)("borderR", borderR)("borderB", borderB);
         f("borderT", borderT)("manL", manL)("manR", manR)("manFace", manFace)("timmerText", timmerText);
-        f("sprites", sprites)("booms", booms)("downSpeedMin", downSpeedMin)("downSpeedMax", downSpeedMax);
+        f("sprites", sprites)("booms", booms)("burst", burst)("downSpeedMin", downSpeedMin)("downSpeedMax",
+                                                                                            downSpeedMax);
         f("downInterval", downInterval)("winLimit", winLimit);
         f.State("index", index)("winIndex", winIndex);
     }
@@ -53,6 +56,7 @@ class Level_305 : public ArcadePuzzle {
         for (const Ref<Node>& boom : booms) boom->SetActive(false);
         timmer = downInterval;
         manFace->SetSprite(sprites[kNormal]);
+        if (burst) burst->SetActive(false);
     }
     void OnUpdate() override {
         ArcadePuzzle::OnUpdate();
@@ -94,6 +98,11 @@ class Level_305 : public ArcadePuzzle {
         timmerText->SetValue(std::to_string(++winIndex));
         CueNearMiss(Axis::x, boom, manL, manR);
         boom->SetActive(false);
+        if (burst) {
+            burst->SetActive(false);
+            burst->SetPosition({Along(Axis::x, boom), Along(Axis::y, borderT)});
+            burst->SetActive(true);
+        }
         if (winIndex >= winLimit) {
             StopBombs();
             Solve(content);
