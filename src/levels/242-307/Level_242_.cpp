@@ -8,7 +8,7 @@ namespace tricklet {
 
 /// Won by waiting: `limitTime` seconds run down, and `guideText` counts the last three. Pressing `btn` before
 /// then shows `sprites[1]` in `targetImg` and a cross, and the countdown starts again once the cross has
-/// gone.
+/// gone. Each whole second that the count reaches is cued as "N s", for a scene that shows the time going.
 class Level_242_ : public Puzzle {
     enum Picture { kWaiting, kPressed };
     static constexpr int kCountFrom = 3;
@@ -38,7 +38,9 @@ class Level_242_ : public Puzzle {
         Puzzle::OnUpdate();
         if (win || mask) return;
         timmer -= Time::kStep;
+        const int before = index;
         index = static_cast<int>(std::ceil(timmer));
+        if (index != before) Cue(std::to_string(std::max(index, 0)) + " s");
         if (index <= kCountFrom) {
             guideText->GetNode().SetActive(true);
             guideText->SetText(std::to_string(std::max(index, 0)));

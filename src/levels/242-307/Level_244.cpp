@@ -6,9 +6,10 @@ namespace tricklet {
 /// An arrow `targetTran` leaves `oriAn` after `timeCold` (when `archerObjs[0]` gives way to `archerObjs[1]`)
 /// and flies left at `speed` screen widths a second. While a finger that pressed `ctrlCell` stays left of
 /// `arrowTran`, the hand `tempRect` follows it, `targetXOff` to its right; an arrow that reaches the held
-/// hand is caught. One that gets past `loseAn` is a cross, and the level starts over.
+/// hand is caught. One that gets past `loseAn` is a cross, and the level starts over. Just after the start
+/// the scene is cued "drawing", for the archer to wind up before he shoots.
 class Level_244 : public Puzzle {
-    static constexpr float kTimeCold = 0.8f;
+    static constexpr float kTimeCold = 0.8f, kDrawFrom = 0.1f;
 
     Ref<OperateCell> ctrlCell;
     std::vector<Ref<Node>> archerObjs;
@@ -36,7 +37,9 @@ class Level_244 : public Puzzle {
     void OnUpdate() override {
         Puzzle::OnUpdate();
         if (win || mask) return;
+        const bool drawn = timmer >= kDrawFrom;
         timmer += Time::kStep;
+        if (!drawn && timmer >= kDrawFrom) Cue("drawing");
         if (timmer >= kTimeCold) {
             archerObjs.at(0)->SetActive(false);
             archerObjs.at(1)->SetActive(true);

@@ -4,8 +4,8 @@
 namespace tricklet {
 
 /// Won by the phone's volume-down key, which the host forwards as "--": `initObj` give way to `winObj` at
-/// once, and the win follows the tick by half a second. A tap on any piece is a cross. The key listener lives
-/// as long as the level.
+/// once, and the win follows the tick by half a second. A tap on any piece is a cross, cued as "tapped NAME"
+/// for the scene to answer. The key listener lives as long as the level.
 class Level_253_pop : public Puzzle {
     static constexpr float kWinDelay = 0.5f;
 
@@ -25,7 +25,9 @@ class Level_253_pop : public Puzzle {
         Solve(content, kWinDelay);
     }
     void OnClick(Ref<OperateCell> cell) override {
-        if (cell && !win && !mask) Fail(cell);
+        if (!cell || win || mask) return;
+        Cue("tapped " + cell->GetNode().Name());
+        Fail(cell);
     }
 };
 TRICKLET_COMPONENT(Level_253_pop);

@@ -7,7 +7,7 @@ namespace tricklet {
 /// Tap `manCell` `clickLimit` times, each tap less than `timeCold` after the last, and he shows `sprites[1]`,
 /// wobbles, and `starsObj` comes out. Then every star of `winList` (each named "star", with a found mark in
 /// `childrens[1]`) is tapped once; the tick is on the last. A star tapped twice, or any other piece, is a
-/// cross.
+/// cross. Each tap that spins him on is cued as "spun".
 class Level_254 : public Puzzle {
     enum Picture { kBefore, kAfter };
     static constexpr float kTimeCold = 0.5f, kPunchDegrees = 15, kPunchSeconds = 1;
@@ -69,6 +69,7 @@ class Level_254 : public Puzzle {
     void TapMan() {
         isClick = true;
         timmer = 0;
+        Cue("spun");
         if (--index > 0) return;
         faceImg->SetSprite(sprites.at(kAfter));
         canWin = true;
