@@ -17,23 +17,24 @@ class Level_274 : public Puzzle {
     Ref<Image> hardImg;
     std::vector<Sprite> sprites;
     Ref<Node> Lan, Ran, fireTran, winAn, dirtTran;
-    /// Put back by every `Init`. A piece named by a number there glides back to its place when let go astray.
+    /// Pieces named by their index here, put back by every `Init`, that glide back when let go astray.
     std::vector<Ref<Node>> cellTrans;
+    NamedHomes oriPos;
 
     /// The fire has been put out.
     bool canWin = false;
 
     void Bind(Fields& f) override {
-        f("winCell", winCell)("hardCell", hardCell)("hardImg", hardImg)("sprites", sprites)("fireCell",
-                                                                                            fireCell);
-        f("Lan", Lan)("Ran", Ran)("fireTran", fireTran)("winAn", winAn)("dirtTran", dirtTran);
-        f("cellTrans", cellTrans);
+        f("winCell", winCell)("hardCell", hardCell)("hardImg", hardImg)("sprites", sprites);
+        f("fireCell", fireCell)("Lan", Lan)("Ran", Ran)("fireTran", fireTran)("winAn", winAn);
+        f("dirtTran", dirtTran)("cellTrans", cellTrans);
         f.State("win", win)("canWin", canWin);
     }
     void Init() override {
         Puzzle::Init();
         mask = win = canWin = false;
-        PutHome(cellTrans);
+        oriPos.PutBack(cellTrans, "cellTrans");
+        PutHome(fireCell);
         hardImg->SetSprite(sprites.at(kIntact));
         dirtTran->SetActive(true);
         fireCell->SetActive(true);
@@ -48,8 +49,8 @@ class Level_274 : public Puzzle {
                 canWin = true;
             }
         }
-        const std::optional<std::size_t> n = IndexInName(target, cellTrans.size());
-        if (!n) return;
+        const std::optional<Vec2> home = oriPos.Of(target);
+        if (!home) return;
         if (target == winCell && PieceUnder(winCell) == hardCell) {
             if (!canWin) return Burn();
             Decide();
@@ -57,7 +58,7 @@ class Level_274 : public Puzzle {
             SolveThen(content, {this, [this] { StartRoutine(WaitWin(1)); }});
             return;
         }
-        Glide(target, HomeOf(cellTrans[*n]), kMoveSeconds);
+        Glide(target, *home, kMoveSeconds);
         Fail(target);
     }
 
