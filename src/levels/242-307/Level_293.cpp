@@ -6,26 +6,19 @@ namespace tricklet {
 
 /// A gauge swings on its own; a tap judges it against the window. A good tap wins; a bad one shows the
 /// watcher and the one caught in their caught poses for a while, and then the gauge swings again. No cross.
-class Level_293 : public ArcadePuzzle {
+class Level_293 : public GaugePuzzle {
     enum TeacherPose { kTeacherRest, kTeacherBad, kTeacherGood };
     enum ManPose { kManCaught, kManRest };
 
-    Ref<Slider> slider;
-    float sliderWinL = 0.4f, sliderWinR = 0.6f, sliderSpeed = 0.8f, teacherIdleTime = 1;
+    float teacherIdleTime = 1;
     std::vector<Ref<Node>> teacherActs, manActs;
 
-    bool canMove = true;
-    float timmer = 0;
-    /// Not put back by `Init`: a restart goes on from where the gauge stood.
-    float tempValue = 0;
-
     void Bind(Fields& f) override {
-        f("slider", slider)("sliderWinL", sliderWinL)("sliderWinR", sliderWinR)("sliderSpeed", sliderSpeed);
+        BindGauge(f);
         f("teacherIdleTime", teacherIdleTime)("teacherActs", teacherActs)("manActs", manActs);
-        f.State("canMove", canMove)("value", tempValue)("sliderSpeed", sliderSpeed);
     }
     void Init() override {
-        ArcadePuzzle::Init();
+        GaugePuzzle::Init();
         if (teacherActs.size() < 3 || manActs.size() < 2) {
             Log::Error("teacherActs needs three poses and manActs two");
             mask = true;
@@ -35,25 +28,16 @@ class Level_293 : public ArcadePuzzle {
         InitAct();
     }
     void OnUpdate() override {
-        ArcadePuzzle::OnUpdate();
+        GaugePuzzle::OnUpdate();
         if (mask || win) return;
-        if (canMove) {
-            SwingValue(tempValue, sliderSpeed);
-            slider->SetValue(tempValue);
-            return;
-        }
-        timmer += Time::kStep;
-        if (timmer < teacherIdleTime) return;
-        timmer = 0;
+        if (Swing()) return;
+        if (!Waited(teacherIdleTime)) return;
         canMove = true;
         InitAct();
     }
     void OnClick(Ref<OperateCell> /*cell*/) override {
         if (win || mask || !canMove) return;
-        canMove = false;
-        timmer = 0;
-        const float value = slider->Value();
-        if (value >= sliderWinL && value <= sliderWinR) {
+        if (Judge()) {
             ActivateOnly(teacherActs, kTeacherGood);
             Solve(content);
             return;

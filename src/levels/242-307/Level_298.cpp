@@ -9,11 +9,9 @@ namespace tricklet {
 /// A gauge swings on its own while a hand wanders about under a hammer. Each tap swings the hammer: good, and
 /// the hand gets away as the hammer comes down, counting one; bad, and the hammer lands on the hand, and the
 /// count starts again. `winLimit` good taps in a row win.
-class Level_298 : public ArcadePuzzle {
+class Level_298 : public GaugePuzzle {
     enum Picture { kHandNormal, kHandHurt };
 
-    Ref<Slider> slider;
-    float sliderWinL = 0.4f, sliderWinR = 0.6f, sliderSpeed = 0.8f;
     Ref<Node> handTran, handOri, handRun, hammerRoot, handEffect;
     std::vector<Ref<Node>> handPaths;
     Ref<Image> handImg;
@@ -23,26 +21,22 @@ class Level_298 : public ArcadePuzzle {
     Ref<TimmerText> timmerText;
     int winLimit = 2;
 
-    bool canMove = true, pause = false;
+    bool pause = false;
     int index = 0;
-    float timmer = 0;
-    /// Not put back by `Init`: a restart goes on from where the gauge stood.
-    float tempValue = 0;
     std::vector<Vec2> hanPathArray;
     Tween tweener, tweener2;
 
     void Bind(Fields& f) override {
-        f("slider", slider)("sliderWinL", sliderWinL)("sliderWinR", sliderWinR)("sliderSpeed", sliderSpeed);
+        BindGauge(f);
         f("handTran", handTran)("handOri", handOri)("handRun", handRun)("handPaths", handPaths);
         f("hammerRoot", hammerRoot)("handEffect", handEffect)("handImg", handImg)("sprites", sprites);
         f("handSpeed", handSpeed)("hammerIdleTime", hammerIdleTime)("hammerDownRo", hammerDownRo);
         f("hammerFailRo", hammerFailRo)("handIdleSp", handIdleSp)("timmerText", timmerText)("winLimit",
                                                                                             winLimit);
-        f.State("canMove", canMove)("value", tempValue)("sliderSpeed", sliderSpeed)("index", index)("pause",
-                                                                                                    pause);
+        f.State("index", index)("pause", pause);
     }
     void Init() override {
-        ArcadePuzzle::Init();
+        GaugePuzzle::Init();
         canMove = true;
         pause = false;
         tweener.Kill();
@@ -57,17 +51,11 @@ class Level_298 : public ArcadePuzzle {
         Wander();
     }
     void OnUpdate() override {
-        ArcadePuzzle::OnUpdate();
+        GaugePuzzle::OnUpdate();
         if (mask || win) return;
-        if (canMove) {
-            SwingValue(tempValue, sliderSpeed);
-            slider->SetValue(tempValue);
-            return;
-        }
+        if (Swing()) return;
         if (!pause) return;
-        timmer += Time::kStep;
-        if (timmer < hammerIdleTime) return;
-        timmer = 0;
+        if (!Waited(hammerIdleTime)) return;
         pause = false;
         handImg->SetSprite(sprites.at(kHandNormal));
         Deactivate(handEffect);
@@ -78,25 +66,23 @@ class Level_298 : public ArcadePuzzle {
     }
     void OnClick(Ref<OperateCell> /*cell*/) override {
         if (win || mask || !canMove) return;
-        canMove = false;
-        timmer = 0;
-        const float value = slider->Value();
+        const bool good = Judge();
         tweener.Kill();
-        if (value >= sliderWinL && value <= sliderWinR) {
+        if (good) {
             SetCount(index + 1);
             // The winning stroke still plays under the tick.
             if (index >= winLimit) Solve(content);
             tweener = Animate(handTran).Move(handRun->Position(), handSpeed);
-            Swing(hammerDownRo);
+            SwingHammer(hammerDownRo);
             return;
         }
         SetCount(0);
         handImg->SetSprite(sprites.at(kHandHurt));
         Activate(handEffect);
-        Swing(hammerFailRo);
+        SwingHammer(hammerFailRo);
     }
 
-    void Swing(float degrees) {
+    void SwingHammer(float degrees) {
         tweener2 = Animate(hammerRoot).Rotate(degrees, handSpeed).OnComplete([this] { pause = true; });
     }
     void Wander() {

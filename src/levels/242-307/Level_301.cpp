@@ -9,35 +9,30 @@ namespace tricklet {
 /// A gauge swings on its own, and a swipe at the man comes from one side and then the other. A tap judges
 /// the gauge: good, and the man dodges the swipe and the level is won; bad, and it lands (a cross, and the
 /// hit picture for a while). Every tap plays the swipe.
-class Level_301 : public ArcadePuzzle {
+class Level_301 : public GaugePuzzle {
     enum Picture { kHandRest, kHandSlapping, kManRest, kManHit };
     static constexpr Vec2 kFacing{0.9f, 1}, kFacingBack{-0.9f, 1};
 
-    Ref<Slider> slider;
-    float sliderWinL = 0.4f, sliderWinR = 0.6f, sliderSpeed = 0.8f, handSpeed = 0.3f, hammerIdleTime = 1;
+    float handSpeed = 0.3f, hammerIdleTime = 1;
     Ref<Node> handTran, handOri, handL, hanR, hanLoseL, hanLoseR, manTran, manOri, manL, manR;
     Ref<Image> handImg, manImg;
     /// In the order of `Picture`.
     std::vector<Sprite> sprites;
 
-    bool canMove = true, pause = false;
+    bool pause = false;
     int side = 1;
-    float timmer = 0;
-    /// Not put back by `Init`: a restart goes on from where the gauge stood.
-    float tempValue = 0;
     RoutineHandle tweener, tweener2;
 
     void Bind(Fields& f) override {
-        f("slider", slider)("sliderWinL", sliderWinL)("sliderWinR", sliderWinR)("sliderSpeed", sliderSpeed);
+        BindGauge(f);
         f("handSpeed", handSpeed)("hammerIdleTime", hammerIdleTime)("handTran", handTran)("handOri", handOri);
         f("handL", handL)("hanR", hanR)("hanLoseL", hanLoseL)("hanLoseR", hanLoseR)("manTran", manTran);
         f("manOri", manOri)("manL", manL)("manR", manR)("handImg", handImg)("manImg", manImg)("sprites",
                                                                                               sprites);
-        f.State("canMove", canMove)("value", tempValue)("sliderSpeed", sliderSpeed)("side", side)("pause",
-                                                                                                  pause);
+        f.State("side", side)("pause", pause);
     }
     void Init() override {
-        ArcadePuzzle::Init();
+        GaugePuzzle::Init();
         canMove = true;
         pause = false;
         tweener.Stop();
@@ -49,17 +44,11 @@ class Level_301 : public ArcadePuzzle {
         side = 1;
     }
     void OnUpdate() override {
-        ArcadePuzzle::OnUpdate();
+        GaugePuzzle::OnUpdate();
         if (mask || win) return;
-        if (canMove) {
-            SwingValue(tempValue, sliderSpeed);
-            slider->SetValue(tempValue);
-            return;
-        }
+        if (Swing()) return;
         if (!pause) return;
-        timmer += Time::kStep;
-        if (timmer < hammerIdleTime) return;
-        timmer = 0;
+        if (!Waited(hammerIdleTime)) return;
         pause = false;
         ShowPicture(handImg, kHandRest, kFacing);
         tweener.Stop();
@@ -71,16 +60,11 @@ class Level_301 : public ArcadePuzzle {
     }
     void OnClick(Ref<OperateCell> /*cell*/) override {
         if (win || mask || !canMove) return;
-        canMove = false;
-        timmer = 0;
-        const float value = slider->Value();
-        const bool good = value >= sliderWinL && value <= sliderWinR;
+        const bool good = Judge();
         const bool first = side == 1;
         if (good) {
             tweener2 = Glide(manTran, (first ? manR : manL)->Position(), handSpeed,
                              {this, [this] { Solve(content); }});
-        } else if (std::min(std::abs(value - sliderWinL), std::abs(value - sliderWinR)) <= kNearMiss) {
-            Cue("nearMiss");
         }
         ShowPicture(handImg, kHandSlapping, first ? kFacing : kFacingBack);
         handTran->SetPosition((first ? handL : hanR)->Position());
@@ -92,9 +76,6 @@ class Level_301 : public ArcadePuzzle {
                              ShowPicture(manImg, kManHit, first ? kFacing : kFacingBack);
                          }});
     }
-
-    /// Of the gauge's whole length.
-    static constexpr float kNearMiss = 0.06f;
 
     void ShowPicture(const Ref<Image>& image, Picture picture, Vec2 scale) {
         image->SetSprite(sprites.at(picture));

@@ -54,4 +54,33 @@ void ArcadePuzzle::CueNearMiss(Axis axis, const Ref<Node>& node, const Ref<Node>
     if (off > 0 && off <= nearMargin) Cue("nearMiss");
 }
 
+void GaugePuzzle::BindGauge(Fields& f) {
+    f("slider", slider)("sliderWinL", sliderWinL)("sliderWinR", sliderWinR)("sliderSpeed", sliderSpeed);
+    f.State("canMove", canMove)("value", tempValue)("sliderSpeed", sliderSpeed);
+}
+
+bool GaugePuzzle::Swing() {
+    if (!canMove) return false;
+    SwingValue(tempValue, sliderSpeed);
+    slider->SetValue(tempValue);
+    return true;
+}
+
+bool GaugePuzzle::Waited(float seconds) {
+    timmer += Time::kStep;
+    if (timmer < seconds) return false;
+    timmer = 0;
+    return true;
+}
+
+bool GaugePuzzle::Judge() {
+    canMove = false;
+    timmer = 0;
+    const float value = slider->Value();
+    const bool good = value >= sliderWinL && value <= sliderWinR;
+    if (!good && std::min(std::abs(value - sliderWinL), std::abs(value - sliderWinR)) <= kNearMiss)
+        Cue("nearMiss");
+    return good;
+}
+
 }  // namespace tricklet

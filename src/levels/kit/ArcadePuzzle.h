@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/Slider.h"
 #include "levels/kit/Puzzle.h"
 
 namespace tricklet {
@@ -43,6 +44,32 @@ protected:
 
     /// In screen pixels.
     float nearMargin = 60;
+};
+
+/// The gauge games: `slider` swings between 0 and 1 on its own, and a tap anywhere is judged against the
+/// window from `sliderWinL` to `sliderWinR`, both ends included. After a tap the gauge stands still while the
+/// level plays its reaction, and swings on once the level sets `canMove` again. `tempValue` is not put back
+/// by `Init`: a restart goes on from where the gauge stood.
+class GaugePuzzle : public ArcadePuzzle {
+protected:
+    /// For `Bind`: the gauge's template fields, and its state for scripts.
+    void BindGauge(Fields& f);
+    /// For `OnUpdate`: one frame of the swing while `canMove`; answers whether it swung.
+    bool Swing();
+    /// For `OnUpdate` after a tap: adds the frame's time, and answers true, once, when `seconds` have passed.
+    bool Waited(float seconds);
+    /// For `OnClick`: stops the swing and clears the wait, and answers whether the gauge stood in the window;
+    /// a close miss cues "nearMiss".
+    bool Judge();
+
+    Ref<Slider> slider;
+    float sliderWinL = 0.4f, sliderWinR = 0.6f, sliderSpeed = 0.8f;
+    bool canMove = true;
+    float timmer = 0, tempValue = 0;
+
+private:
+    /// Of the gauge's whole length.
+    static constexpr float kNearMiss = 0.06f;
 };
 
 }  // namespace tricklet
