@@ -69,6 +69,13 @@ EXTRAS = {
     "chefhat": hat(shape(discs(50, (-70, -128), (70, -128)) + discs(56, (0, -130)), WHITE),
                    box(-96, -120, 192, 60, 0, WHITE), box(-104, -88, 208, 38, 12, COAT),
                    line("M-40-104v-22M40-104v-22", COAT, 8)),
+    "clown": Extra(face=oval(0, 30, 24, 22, RED) + faint(0.5, oval(-7, 22, 7, 5, WHITE)),
+                   hat=moved("translate(40 -96) rotate(16)", box(-40, -64, 80, 56, 10, GREEN), box(-62, -14, 124, 20, 10,
+                                                                                                  darker(GREEN, 0.25)),
+                             dots(12, YELLOW, (26, -40))),
+                   body=dots(13, YELLOW, (200, 356), (258, 342), (282, 398), (222, 420), (250, 386)),
+                   collar=dots(17, WHITE, (192, 306), (216, 318), (240, 322), (264, 318), (288, 306))
+                   + dots(7, ROSE, (216, 318), (264, 318)), changes={"top": RED}),
     "cowboyhat": hat(shape("M-84-70q0-96 44-92q40 16 80 0q44-4 44 92z", TAN), box(-84, -96, 168, 24, 0, BROWN),
                      shape("M-166-100q40 24 166 22q126 2 166-22q0 60-166 56q-166 4-166-56z", darker(TAN))),
     "crown": Extra(hat=soft("M-66-90l-14-68l44 30l36-46l36 46l44-30l-14 68z", YELLOW) + box(-74, -102, 148, 22, 9, AMBER)
