@@ -96,6 +96,8 @@ EXTRAS = {
     "green": top(GREEN),
     "hardhat": hat(shape(DOME, YELLOW), box(-18, -148, 36, 84, 12, AMBER), box(-134, -68, 268, 26, 13, AMBER)),
     "headphones": Extra(hat=line("M-124 0q-6-128 124-128t124 128", NAVY, 16) + mirrored(box(102, -26, 44, 88, 22, ROSE))),
+    "lipstick": Extra(face=shape("M-30 60q14-14 30-4q16-10 30 4q-12 24-30 24t-30-24z", ROSE)
+                      + shape("M-22 62q22 6 44 0", darker(ROSE, 0.3)) + faint(0.45, mirrored(oval(78, 38, 20, 12, ROSE)))),
     "magician": Extra(hat=box(-76, -174, 152, 110, 14, INK) + box(-76, -106, 152, 30, 0, ROSE)
                       + box(-130, -80, 260, 28, 14, INK), covers_hair=True,
                       back=soft("M190 310h100q50 100 66 216h-232q16-116 66-216z", ROSE, 8),
