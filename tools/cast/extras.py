@@ -69,6 +69,8 @@ EXTRAS = {
     "chefhat": hat(shape(discs(50, (-70, -128), (70, -128)) + discs(56, (0, -130)), WHITE),
                    box(-96, -120, 192, 60, 0, WHITE), box(-104, -88, 208, 38, 12, COAT),
                    line("M-40-104v-22M40-104v-22", COAT, 8)),
+    "chocolate": Extra(chin=shape("M-48 44q48 44 96 0q8 36-48 52q-56-16-48-52z", BROWN)
+                       + dots(8, BROWN, (58, 26), (-62, 74), (40, 96))),
     "clown": Extra(face=oval(0, 30, 24, 22, RED) + faint(0.5, oval(-7, 22, 7, 5, WHITE)),
                    hat=moved("translate(40 -96) rotate(16)", box(-40, -64, 80, 56, 10, GREEN), box(-62, -14, 124, 20, 10,
                                                                                                   darker(GREEN, 0.25)),
