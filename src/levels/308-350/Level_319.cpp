@@ -37,10 +37,13 @@ class Level_319 : public Puzzle {
     // Shared by every level of this kind, and cleared by `Init`.
 
     /// A patrol is pending or under way.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
     static inline bool policeBegin = false;
     /// The guard is out, or the noise gives the prisoner away.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
     static inline bool policeShow = false;
     /// The share of presses after which they count for less has passed.
+    // NOLINTNEXTLINE(cppcoreguidelines-avoid-non-const-global-variables)
     static inline bool breakOnce = false;
 
     void Bind(Fields& f) override {
@@ -49,8 +52,8 @@ class Level_319 : public Puzzle {
         f("manImg", manImg)("breakImgs", breakImgs)("sprites", sprites)("exitLimitNum", exitLimitNum);
         f("breakratio", breakratio)("manTimeCold", manTimeCold)("policeDelay", policeDelay);
         f("policeSpeed", policeSpeed);
-        f.State("canWin", canWin)("exitIndex", exitIndex)("policeShow", policeShow)("policeBegin",
-                                                                                    policeBegin);
+        f.State("canWin", canWin)("exitIndex", exitIndex);
+        f.State("policeShow", policeShow)("policeBegin", policeBegin);
     }
     void Start() override {
         // The one listener of the keys: it goes with the level, which answers no key once it is gone.
