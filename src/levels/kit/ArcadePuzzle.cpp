@@ -54,6 +54,39 @@ void ArcadePuzzle::CueNearMiss(Axis axis, const Ref<Node>& node, const Ref<Node>
     if (off > 0 && off <= nearMargin) Cue("nearMiss");
 }
 
+void SelfShotPuzzle::Reload() {
+    canMove = true;
+    canWin = false;
+    tweener.Stop();
+}
+
+void SelfShotPuzzle::MeasureFlight(Axis flight) {
+    winSp = AnchoredDistance(tempRect, moveRect->Position(), winPos, flight) / arrowSpeed;
+}
+
+void SelfShotPuzzle::Fire(Axis zone, const Ref<Node>& low, const Ref<Node>& high) {
+    canMove = false;
+    tempMovePos = moveRect->Position();
+    if (!Between(zone, moveRect, low, high)) {
+        CueNearMiss(zone, moveRect, low, high);
+        return;
+    }
+    canWin = true;
+    tweener = Glide(moveRect, winPos->Position(), winSp, {this, [this] { Hit(); }});
+}
+
+bool SelfShotPuzzle::FlyMiss(Axis flight, float direction) {
+    if (canWin) return false;
+    Advance(moveRect, flight, Time::kStep * arrowSpeed * direction);
+    return true;
+}
+
+void SelfShotPuzzle::PutBack() {
+    canMove = true;
+    moveRect->SetPosition(tempMovePos);
+    Fail(content);
+}
+
 void GaugePuzzle::BindGauge(Fields& f) {
     f("slider", slider)("sliderWinL", sliderWinL)("sliderWinR", sliderWinR)("sliderSpeed", sliderSpeed);
     f.State("canMove", canMove)("value", tempValue)("sliderSpeed", sliderSpeed);

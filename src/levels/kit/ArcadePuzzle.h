@@ -46,6 +46,37 @@ protected:
     float nearMargin = 60;
 };
 
+/// The shooters in which the mover is itself the shot: `moveRect` swings until a tap, and then leaves from
+/// where it stood, the fire point `tempMovePos`. A tap inside the zone glides it to `winPos` in `winSp`
+/// seconds and calls `Hit`; a miss flies on at `arrowSpeed` until the level finds it past its end line.
+class SelfShotPuzzle : public ArcadePuzzle {
+protected:
+    /// For `Bind`: the shot's state for scripts.
+    void BindShot(Fields& f) { f.State("canMove", canMove)("canWin", canWin); }
+    /// For `Init`: swinging, and nothing in flight.
+    void Reload();
+    /// For `Init`, once the mover is placed: `winSp` from its distance to `winPos` along `flight`, measured
+    /// with `tempRect`.
+    void MeasureFlight(Axis flight);
+    /// For `OnClick`: stops the swing at the fire point and judges the mover against the zone between `low`
+    /// and `high` along `zone`: a hit flies, a close miss cues "nearMiss".
+    void Fire(Axis zone, const Ref<Node>& low, const Ref<Node>& high);
+    /// For `OnUpdate` once the swing has stopped: one frame of a miss's flight, `direction` times
+    /// `arrowSpeed` along `flight`. Answers false, and moves nothing, while a hit flies.
+    bool FlyMiss(Axis flight, float direction = 1);
+    /// For a miss past its end line: back at the fire point at once, the cross, and swinging again.
+    void PutBack();
+    /// A hit has reached `winPos`.
+    virtual void Hit() = 0;
+
+    Ref<Node> moveRect, winPos, tempRect;
+    float moveSpeed = 400, arrowSpeed = 1600;
+    bool canMove = true, canWin = false;
+    Vec2 tempMovePos;
+    float winSp = 0;
+    RoutineHandle tweener;
+};
+
 /// The gauge games: `slider` swings between 0 and 1 on its own, and a tap anywhere is judged against the
 /// window from `sliderWinL` to `sliderWinR`, both ends included. After a tap the gauge stands still while the
 /// level plays its reaction, and swings on once the level sets `canMove` again. `tempValue` is not put back
