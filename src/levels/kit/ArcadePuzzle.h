@@ -77,6 +77,40 @@ protected:
     RoutineHandle tweener;
 };
 
+/// The jump games: a runner `arrowRect` crosses from `borderR` to `borderL` along the row of `arrOri`, over
+/// and over, under a jumper `moveRect`. A tap sends the jumper up to `jumpAns[1]` and down on `jumpAns[2]`,
+/// `jumpSpeed` seconds each way, and then `Land` judges where the runner is; `jumpAns[0]` is the jumper's
+/// rest. While `jump` is set the runner may pass under the jumper.
+class JumpPuzzle : public ArcadePuzzle {
+protected:
+    /// For `Bind`: the jumper's and the runner's template fields, and their state for scripts.
+    void BindJump(Fields& f);
+    /// For `Init`: the jumper at rest and the runner at the start of its row. Answers false, with the level
+    /// masked, when the template lacks one of the jumper's three points.
+    bool Ready();
+    /// For `OnUpdate` while the runner runs: one frame of its run. Answers true in the frame in which it has
+    /// passed `borderL` and is put back at `borderR`.
+    bool Run();
+    /// For `OnUpdate`: the runner has met the jumper standing; the cross, and the level starts again.
+    void Trip();
+    /// For `OnClick`: the jump, and `Land` at its end.
+    void Jump();
+    /// The jumper's way back to its rest, linear.
+    Tween StepBack();
+    /// The jumper has come down on `jumpAns[2]`.
+    virtual void Land() = 0;
+    /// Shows `sprites[picture]` on `image` at the picture's own size.
+    void ShowPicture(const Ref<Image>& image, int picture);
+
+    Ref<Node> moveRect, arrowRect, arrOri, borderL, borderR;
+    /// The rest, top and landing points.
+    std::vector<Ref<Node>> jumpAns;
+    std::vector<Sprite> sprites;
+    float jumpSpeed = 0.3f, arrowSpeed = 300;
+    bool jump = false, canMove = true;
+    Tween tweener;
+};
+
 /// The gauge games: `slider` swings between 0 and 1 on its own, and a tap anywhere is judged against the
 /// window from `sliderWinL` to `sliderWinR`, both ends included. After a tap the gauge stands still while the
 /// level plays its reaction, and swings on once the level sets `canMove` again. `tempValue` is not put back
