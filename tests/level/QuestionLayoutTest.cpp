@@ -90,6 +90,18 @@ TEST_F(QuestionLayoutTest, AQuestionWithoutBarsIsPlain) {
     EXPECT_FALSE(root->Find("word")->IsActive());
 }
 
+TEST_F(QuestionLayoutTest, TheInkOfAWordIsItsLettersAlone) {
+    constexpr std::string_view kInked =
+        R"({"use": "Level/WordFrame", "set": {"word": {"children": [{"name": "ink"}]}}})";
+    LanguageManager::I().ChangeCurLan(LanEnum::cn);
+    const Ref<Node> one = Ask(kInked, "把|猫|放好"), two = Ask(kInked, "把|猫猫|放好");
+    const Ref<Node> ink = one->Find("word/ink");
+    // A fingertip is wider than one letter, and the ink is not.
+    EXPECT_LT(ink->Size().x, one->Find("word")->Size().x);
+    EXPECT_NEAR(two->Find("word/ink")->Size().x, 2 * ink->Size().x, 2);
+    EXPECT_NEAR(ink->Position().x, one->Find("word")->Position().x, 0.5);
+}
+
 TEST_F(QuestionLayoutTest, PiecesFindTheirPlaceInEitherDirection) {
     constexpr std::string_view kFrame = R"({"use": "Level/Frame", "set": {"content": {"children": [
         {"name": "sun", "InQuestion": "gap"}, {"name": "dot", "size": 40, "InQuestion": "end"}]}}})";
