@@ -86,7 +86,7 @@ class Level_310 : public Puzzle {
         manIdle->SetActive(false);
         manWin->SetActive(true);
         Animate(manRoot).Rotate(kTipDegrees, kTipSeconds).SetEase(Ease::InBack).OnComplete([this] {
-            SolveThen(content, {this, [this] { StartRoutine(WaitWin(kWinDelay)); }});
+            Solve(content, kWinDelay);
         });
     }
 };

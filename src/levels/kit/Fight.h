@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/Random.h"
 #include "engine/ui/Slider.h"
 #include "levels/kit/HitEffect.h"
 
@@ -46,6 +47,16 @@ inline HitEffect::Blow FinalBlow(const std::vector<Ref<Node>>& way) {
             .splashSeconds = kSeconds,
             .dirtSeconds = kSeconds,
             .shakeSeconds = kSeconds};
+}
+
+/// The light blow of the fights that lower the health by half a hundredth a point: 1 or 2 points float off
+/// `on` along `way`, and the health drops by them, never below `floor`.
+inline void LightBlow(HitEffect& hit, HealthBar& health, Ref<Node> on, const std::vector<Ref<Node>>& way,
+                      float floor) {
+    constexpr float kPointsPerHealth = 200, kDirtStrength = 0.7f;
+    const int damage = Random::Int(1, 3);
+    hit.Play(on, OrdinaryBlow(damage, way, kDirtStrength));
+    health.Lose(static_cast<float>(damage) / kPointsPerHealth, floor);
 }
 
 }  // namespace tricklet
