@@ -85,6 +85,7 @@ class Level_310 : public Puzzle {
         health.Empty();
         manIdle->SetActive(false);
         manWin->SetActive(true);
+        manRoot->BringToFront();  // he falls onto the pillows, not under them
         Animate(manRoot).Rotate(kTipDegrees, kTipSeconds).SetEase(Ease::InBack).OnComplete([this] {
             Solve(content, kWinDelay);
         });
