@@ -173,6 +173,18 @@ TEST_F(LevelContentFaults, ATargetNamedByNoIndexIsReportedAndCountsForNothing) {
     EXPECT_THAT(engine->TakeErrors(), IsEmpty());
 }
 
+TEST_F(LevelContentFaults, AManWithNoPlaceForApplesIsReportedAndGivenNone) {
+    PlaySpoilt("259", {{R"({"name": "man2", "at")", R"({"name": "man9", "at")"}});
+    const std::vector<std::string> errors = engine->TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("\"man9\""));
+
+    const Vec2 home = Piece("apples/0")->Position();
+    DragOnto("apples/0", "man9");
+    EXPECT_LT(Distance(Piece("apples/0")->Position(), home), 1.f);
+    EXPECT_THAT(engine->TakeErrors(), IsEmpty());
+}
+
 TEST_F(LevelContentFaults, AWallWithNoStagesStillGivesWay) {
     PlaySpoilt("152", {{R"(["crack1", "crack2", "crack3", "crack4", "crack5"])", "[]"}});
     for (int press = 0; press < 4; ++press) Tap("dig");

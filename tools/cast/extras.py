@@ -49,6 +49,7 @@ def beard(colour):
 EXTRAS = {
     "apron": Extra(body=line("M212 340l-6-36M268 340l6-36", WHITE, 10) + soft("M208 340h64l6 56l18 88h-112l18-88z", WHITE, 6)
                    + line("M174 404h132", WHITE, 10) + shape("M216 428h48v14a24 22 0 0 1-48 0z", PINK)),
+    "away": Extra(face=oval(0, 0, 120, 112, HAIR)),  # Seen from behind: the hair hides the face.
     "backpack": Extra(back=box(136, 316, 130, 140, 40, ORANGE), body=mirrored(line("M200 304q6 50-20 96", ORANGE, 14), 240)),
     "bandage": Extra(face=moved("translate(62 -40) rotate(-24)", box(-34, -13, 68, 26, 12, "#FFF1DC"),
                                 box(-12, -13, 24, 26, 0, "#F3CFA0"))),
