@@ -99,6 +99,13 @@ EXTRAS = {
     "green": top(GREEN),
     "hardhat": hat(shape(DOME, YELLOW), box(-18, -148, 36, 84, 12, AMBER), box(-134, -68, 268, 26, 13, AMBER)),
     "headphones": Extra(hat=line("M-124 0q-6-128 124-128t124 128", NAVY, 16) + mirrored(box(102, -26, 44, 88, 22, ROSE))),
+    "hero": Extra(face=shape("M-118-20q0-22 24-22h188q24 0 24 22v30q0 24-24 24q-40 0-70-16q-24 12-48 0q-30 16-70 16"
+                             "q-24 0-24-24zM-74 10a30 24 0 1 0 60 0a30 24 0 1 0-60 0zM14 10a30 24 0 1 0 60 0a30 24 0 1 0-60 0z",
+                             PURPLE),
+                  back=soft("M186 306h108q40 70 86 248l-30-16l-34 26l-40-26l-36 26l-40-26l-34 26l-30-26l-30 16q46-178 80-248z",
+                            ORANGE, 8),
+                  body=oval(240, 368, 34, 34, YELLOW) + shape("M226 388q-8-40 38-50q8 44-38 50z", darker(GREEN, 0.3)) + belt(ORANGE),
+                  changes={"top": GREEN, "legs": DEEP_BLUE, "shoes": ORANGE}),
     "lipstick": Extra(face=shape("M-30 60q14-14 30-4q16-10 30 4q-12 24-30 24t-30-24z", ROSE)
                       + shape("M-22 62q22 6 44 0", darker(ROSE, 0.3)) + faint(0.45, mirrored(oval(78, 38, 20, 12, ROSE)))),
     "magician": Extra(hat=box(-76, -174, 152, 110, 14, INK) + box(-76, -106, 152, 30, 0, ROSE)
