@@ -55,7 +55,9 @@ class Level_314 : public Puzzle {
     }
     void OnUpdate() override {
         Puzzle::OnUpdate();
-        if (!mouClick || (timmer += Time::kStep) < timeCold) return;
+        if (!mouClick) return;
+        timmer += Time::kStep;
+        if (timmer < timeCold) return;
         if (mIndex == kJumpTaps - 1) Cue("nearMiss");
         mIndex = 0;
         timmer = 0;

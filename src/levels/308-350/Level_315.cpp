@@ -60,7 +60,9 @@ class Level_315 : public Puzzle {
     }
     void OnUpdate() override {
         Puzzle::OnUpdate();
-        if (!gameShow || (timmer -= Time::kStep) > 0) return;
+        if (!gameShow) return;
+        timmer -= Time::kStep;
+        if (timmer > 0) return;
         Deactivate(GameObj);
         gameShow = false;
         Walk(manOri, youOri, [this] { EndBout(); });

@@ -47,7 +47,9 @@ class Level_327 : public Puzzle {
     }
     void OnUpdate() override {
         Puzzle::OnUpdate();
-        if (!timing || (timmer += Time::kStep) < timeCold) return;
+        if (!timing) return;
+        timmer += Time::kStep;
+        if (timmer < timeCold) return;
         if (clickIndex == kOpenTaps - 1) Cue("nearMiss");
         timing = false;
         clickIndex = 0;

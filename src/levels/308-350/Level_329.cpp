@@ -1,3 +1,4 @@
+#include "engine/Log.h"
 #include "levels/kit/IndexNames.h"
 #include "levels/kit/Puzzle.h"
 
@@ -36,6 +37,16 @@ class Level_329 : public Puzzle {
         f("sprites", sprites)("tapMarks", tapMarks);
         f.State("mIndex", mIndex)("mouClick", mouClick);
     }
+    void Start() override {
+        // The entries that are dragged are named by their place; the others, such as the cat, by what they
+        // are.
+        for (std::size_t i = 0; i < cellTrans.size(); ++i) {
+            const std::string& name = cellTrans[i]->Name();
+            if (name.find_first_not_of("0123456789") == std::string::npos &&
+                IndexInName(cellTrans[i], cellTrans.size()) != i)
+                Log::Error("\"{}\" is entry {} of cellTrans, and must be named \"{}\"", name, i, i);
+        }
+    }
     void Init() override {
         Puzzle::Init();
         mouClick = false;
@@ -58,7 +69,9 @@ class Level_329 : public Puzzle {
     }
     void OnUpdate() override {
         Puzzle::OnUpdate();
-        if (win || mask || !mouClick || (timmer += Time::kStep) < timeCold) return;
+        if (win || mask || !mouClick) return;
+        timmer += Time::kStep;
+        if (timmer < timeCold) return;
         if (mIndex == kRunTaps - 1) Cue("nearMiss");
         mIndex = 0;
         timmer = 0;
