@@ -90,6 +90,18 @@ TEST_F(QuestionLayoutTest, AQuestionWithoutBarsIsPlain) {
     EXPECT_FALSE(root->Find("word")->IsActive());
 }
 
+TEST_F(QuestionLayoutTest, TheInkOfAWordIsItsLettersAlone) {
+    constexpr std::string_view kInked =
+        R"({"use": "Level/WordFrame", "set": {"word": {"children": [{"name": "ink"}]}}})";
+    LanguageManager::I().ChangeCurLan(LanEnum::cn);
+    const Ref<Node> one = Ask(kInked, "把|猫|放好"), two = Ask(kInked, "把|猫猫|放好");
+    const Ref<Node> ink = one->Find("word/ink");
+    // A fingertip is wider than one letter, and the ink is not.
+    EXPECT_LT(ink->Size().x, one->Find("word")->Size().x);
+    EXPECT_NEAR(two->Find("word/ink")->Size().x, 2 * ink->Size().x, 2);
+    EXPECT_NEAR(ink->Position().x, one->Find("word")->Position().x, 0.5);
+}
+
 TEST_F(QuestionLayoutTest, PiecesFindTheirPlaceInEitherDirection) {
     constexpr std::string_view kFrame = R"({"use": "Level/Frame", "set": {"content": {"children": [
         {"name": "sun", "InQuestion": "gap"}, {"name": "dot", "size": 40, "InQuestion": "end"}]}}})";
@@ -105,6 +117,31 @@ TEST_F(QuestionLayoutTest, PiecesFindTheirPlaceInEitherDirection) {
     const Ref<Node> arabic = Ask(kFrame, "أين <quad size=80 /> هذا الصباح");
     EXPECT_GT(arabic->Find("sun")->Position().x, 540);
     EXPECT_NEAR(arabic->Find("dot")->Position().x, 540 - Sentence(arabic)->PreferredWidth() / 2 - 20, 1);
+}
+
+TEST_F(QuestionLayoutTest, APlaceUnderAWordStaysWhenTheWordIsCarriedOff) {
+    constexpr std::string_view kFrame = R"({"use": "Level/TwoWordFrame", "set": {"content": {"children": [
+        {"name": "first", "InQuestion": {"place": "word", "index": 0}},
+        {"name": "second", "InQuestion": {"place": "word", "index": 1}}]}}})";
+    const std::pair<LanEnum, std::string> cases[] = {
+        {LanEnum::en, "Give each of the |6| kids 2 of the |3| apples"},
+        {LanEnum::ar, "أعطِ كل طفل من الأطفال الـ|6| تفاحتين من التفاحات الـ|3|"},
+        {LanEnum::ja, "|6|人の子に|3|個のりんごを2個ずつあげて"},
+    };
+    for (const auto& [language, question] : cases) {
+        SCOPED_TRACE(question);
+        LanguageManager::I().ChangeCurLan(language);
+        const Ref<Node> root = Ask(kFrame, question);
+        for (const auto& [place, word] : {std::pair{"first", "word1"}, std::pair{"second", "word2"}}) {
+            const Rect under = root->Find(place)->WorldBounds(), piece = root->Find(word)->WorldBounds();
+            EXPECT_NEAR(under.Centre().x, piece.Centre().x, 1) << place;
+            EXPECT_NEAR(under.Centre().y, piece.Centre().y, 1) << place;
+            EXPECT_NEAR(under.Size().x, piece.Size().x, 1) << place;
+        }
+        const Vec2 home = root->Find("first")->Position();
+        root->Find("word1")->SetPosition({540, 100});
+        EXPECT_EQ(root->Find("first")->Position(), home);
+    }
 }
 
 }  // namespace

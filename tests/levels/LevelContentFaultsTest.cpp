@@ -105,6 +105,40 @@ INSTANTIATE_TEST_SUITE_P(, MisnamedPieces,
                                                   "plant",
                                                   "door"}));
 
+class MisnamedDecoys : public LevelContentFaults, public testing::WithParamInterface<Misnamed> {};
+
+// Decoys that find their home by the index in their name: one named otherwise is reported, and stays where it
+// is let go, while the level plays on.
+TEST_P(MisnamedDecoys, AreReportedAndStayWhereTheyAreLetGo) {
+    const Misnamed& c = GetParam();
+    PlaySpoilt(c.level, c.changes);
+    const std::vector<std::string> errors = engine->TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("must be named"));
+
+    DragOnto(c.piece, c.onto);
+    EXPECT_LT(Distance(Piece(c.piece)->Position(), Piece(c.onto)->Position()), 1.f);
+    EXPECT_THAT(engine->TakeErrors(), IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , MisnamedDecoys,
+    testing::Values(Misnamed{"1001_pop",
+                             {{R"("cellTrans": ["0", "1"])", R"("cellTrans": ["0", "teddy"])"},
+                              {R"({"name": "1", "at")", R"({"name": "teddy", "at")"}},
+                             "teddy",
+                             "cart"},
+                    Misnamed{"1002_pop",
+                             {{R"("cellTrans": ["0", "1"])", R"("cellTrans": ["0", "pail"])"},
+                              {R"({"name": "1", "at")", R"({"name": "pail", "at")"}},
+                             "pail",
+                             "sea"},
+                    Misnamed{"1003_pop",
+                             {{R"("cellTrans": ["0", "1"])", R"("cellTrans": ["0", "pot"])"},
+                              {R"({"name": "1", "at")", R"({"name": "pot", "at")"}},
+                             "pot",
+                             "milo"}));
+
 TEST_F(LevelContentFaults, ACellNamedByNoIndexIsReportedAndNeverSelected) {
     PlaySpoilt("136", {{R"("0", "1", "2", "3", "4", "5")", R"("0", "1", "2", "3", "4", "yellow")"},
                        {R"({"name": "5", "at")", R"({"name": "yellow", "at")"}});
@@ -136,6 +170,18 @@ TEST_F(LevelContentFaults, ATargetNamedByNoIndexIsReportedAndCountsForNothing) {
     Wait(1);
     const Ref<Kestrel::UIPanelBase> won = Panels().Find("WinPanel");
     EXPECT_FALSE(won && won->IsShown());
+    EXPECT_THAT(engine->TakeErrors(), IsEmpty());
+}
+
+TEST_F(LevelContentFaults, AManWithNoPlaceForApplesIsReportedAndGivenNone) {
+    PlaySpoilt("259", {{R"({"name": "man2", "at")", R"({"name": "man9", "at")"}});
+    const std::vector<std::string> errors = engine->TakeErrors();
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_THAT(errors[0], HasSubstr("\"man9\""));
+
+    const Vec2 home = Piece("apples/0")->Position();
+    DragOnto("apples/0", "man9");
+    EXPECT_LT(Distance(Piece("apples/0")->Position(), home), 1.f);
     EXPECT_THAT(engine->TakeErrors(), IsEmpty());
 }
 

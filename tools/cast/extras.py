@@ -49,6 +49,7 @@ def beard(colour):
 EXTRAS = {
     "apron": Extra(body=line("M212 340l-6-36M268 340l6-36", WHITE, 10) + soft("M208 340h64l6 56l18 88h-112l18-88z", WHITE, 6)
                    + line("M174 404h132", WHITE, 10) + shape("M216 428h48v14a24 22 0 0 1-48 0z", PINK)),
+    "away": Extra(face=oval(0, 0, 120, 112, HAIR)),  # Seen from behind: the hair hides the face.
     "backpack": Extra(back=box(136, 316, 130, 140, 40, ORANGE), body=mirrored(line("M200 304q6 50-20 96", ORANGE, 14), 240)),
     "bandage": Extra(face=moved("translate(62 -40) rotate(-24)", box(-34, -13, 68, 26, 12, "#FFF1DC"),
                                 box(-12, -13, 24, 26, 0, "#F3CFA0"))),
@@ -69,6 +70,15 @@ EXTRAS = {
     "chefhat": hat(shape(discs(50, (-70, -128), (70, -128)) + discs(56, (0, -130)), WHITE),
                    box(-96, -120, 192, 60, 0, WHITE), box(-104, -88, 208, 38, 12, COAT),
                    line("M-40-104v-22M40-104v-22", COAT, 8)),
+    "chocolate": Extra(chin=shape("M-48 44q48 44 96 0q8 36-48 52q-56-16-48-52z", BROWN)
+                       + dots(8, BROWN, (58, 26), (-62, 74), (40, 96))),
+    "clown": Extra(face=oval(0, 30, 24, 22, RED) + faint(0.5, oval(-7, 22, 7, 5, WHITE)),
+                   hat=moved("translate(40 -96) rotate(16)", box(-40, -64, 80, 56, 10, GREEN), box(-62, -14, 124, 20, 10,
+                                                                                                  darker(GREEN, 0.25)),
+                             dots(12, YELLOW, (26, -40))),
+                   body=dots(13, YELLOW, (200, 356), (258, 342), (282, 398), (222, 420), (250, 386)),
+                   collar=dots(17, WHITE, (192, 306), (216, 318), (240, 322), (264, 318), (288, 306))
+                   + dots(7, ROSE, (216, 318), (264, 318)), changes={"top": RED}),
     "cowboyhat": hat(shape("M-84-70q0-96 44-92q40 16 80 0q44-4 44 92z", TAN), box(-84, -96, 168, 24, 0, BROWN),
                      shape("M-166-100q40 24 166 22q126 2 166-22q0 60-166 56q-166 4-166-56z", darker(TAN))),
     "crown": Extra(hat=soft("M-66-90l-14-68l44 30l36-46l36 46l44-30l-14 68z", YELLOW) + box(-74, -102, 148, 22, 9, AMBER)
@@ -89,6 +99,15 @@ EXTRAS = {
     "green": top(GREEN),
     "hardhat": hat(shape(DOME, YELLOW), box(-18, -148, 36, 84, 12, AMBER), box(-134, -68, 268, 26, 13, AMBER)),
     "headphones": Extra(hat=line("M-124 0q-6-128 124-128t124 128", NAVY, 16) + mirrored(box(102, -26, 44, 88, 22, ROSE))),
+    "hero": Extra(face=shape("M-118-20q0-22 24-22h188q24 0 24 22v30q0 24-24 24q-40 0-70-16q-24 12-48 0q-30 16-70 16"
+                             "q-24 0-24-24zM-74 10a30 24 0 1 0 60 0a30 24 0 1 0-60 0zM14 10a30 24 0 1 0 60 0a30 24 0 1 0-60 0z",
+                             PURPLE),
+                  back=soft("M186 306h108q40 70 86 248l-30-16l-34 26l-40-26l-36 26l-40-26l-34 26l-30-26l-30 16q46-178 80-248z",
+                            ORANGE, 8),
+                  body=oval(240, 368, 34, 34, YELLOW) + shape("M226 388q-8-40 38-50q8 44-38 50z", darker(GREEN, 0.3)) + belt(ORANGE),
+                  changes={"top": GREEN, "legs": DEEP_BLUE, "shoes": ORANGE}),
+    "lipstick": Extra(face=shape("M-30 60q14-14 30-4q16-10 30 4q-12 24-30 24t-30-24z", ROSE)
+                      + shape("M-22 62q22 6 44 0", darker(ROSE, 0.3)) + faint(0.45, mirrored(oval(78, 38, 20, 12, ROSE)))),
     "magician": Extra(hat=box(-76, -174, 152, 110, 14, INK) + box(-76, -106, 152, 30, 0, ROSE)
                       + box(-130, -80, 260, 28, 14, INK), covers_hair=True,
                       back=soft("M190 310h100q50 100 66 216h-232q16-116 66-216z", ROSE, 8),

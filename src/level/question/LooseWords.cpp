@@ -104,6 +104,10 @@ void LoosenWords(Text& sentence, std::string_view marked, const std::vector<Ref<
         piece.SetParent(&sentence.GetNode(), Keep::LocalPose);
         piece.SetSize({std::max(box.Size().x, kSmallestPiece), std::max(box.Size().y, kSmallestPiece)});
         piece.SetLocalPosition(box.Centre());
+        if (const Ref<Node> ink = piece.Find("ink")) {
+            ink->SetSize(box.Size());
+            ink->SetLocalPosition({});
+        }
 
         const Ref<Text> label = LabelLike(sentence, piece);
         label->SetText(Showing(parts, [&](std::size_t other) { return other == part; }));

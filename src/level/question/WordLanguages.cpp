@@ -8,6 +8,12 @@ namespace tricklet {
 TRICKLET_COMPONENT(Level_SingleCell_Language);
 TRICKLET_COMPONENT(Level_DoubleCell_Language);
 
+Ref<Node> WordLanguageBase::Word(std::size_t index) const {
+    const std::vector<Ref<Node>> pieces = WordPieces();
+    if (index >= pieces.size() || !pieces[index]->IsActiveSelf()) return {};
+    return pieces[index];
+}
+
 void WordLanguageBase::UpdatePanel() {
     if (!queText) return;
     queText->SetFontSize(kFontSize);

@@ -7,6 +7,10 @@ namespace tricklet {
 /// A question some of whose words are pieces of the level. The text marks them with bars, and shows
 /// plainly when it has none. See `LoosenWords`.
 class WordLanguageBase : public LevelLanguageBase {
+public:
+    /// The piece of the `index`th word between bars, if the text has one.
+    Ref<Node> Word(std::size_t index) const;
+
 protected:
     /// In the order of their words in the text.
     virtual std::vector<Ref<Node>> WordPieces() const = 0;

@@ -56,17 +56,10 @@ class Level_227 : public Puzzle {
         if (win || mask || !cell || cell == ctrlCell || scaled || cell->GetNode().Name() != kWall) return;
         slimCell->CanMove = false;
         shark = true;
-        hit->Play(masters.at(0),
-                  {.number = Random::Int(600, 1000),
-                   .from = damageTP_0.at(0)->Position(),
-                   .to = damageTP_0.at(1)->Position(),
-                   .splashSeconds = 0.5f,
-                   .dirtSeconds = 0.3f,
-                   .shakeSeconds = 0.3f},
-                  [this] {
-                      shark = false;
-                      slimCell->CanMove = true;
-                  });
+        hit->Play(masters.at(0), HitEffect::Bump(damageTP_0), [this] {
+            shark = false;
+            slimCell->CanMove = true;
+        });
     }
 
     void OnRelease() override {

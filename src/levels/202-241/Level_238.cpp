@@ -64,17 +64,10 @@ class Level_238 : public Puzzle {
         Puzzle::OnClick(cell);
         if (win || mask || cell != slimCell) return;
         shark = true;
-        hit->Play(slimCell,
-                  {.number = Random::Int(600, 1000),
-                   .from = damageTP_0.at(0)->Position(),
-                   .to = damageTP_0.at(1)->Position(),
-                   .splashSeconds = 0.5f,
-                   .dirtSeconds = 0.3f,
-                   .shakeSeconds = 0.3f},
-                  [this] {
-                      shark = false;
-                      slimCell->CanMove = true;
-                  });
+        hit->Play(slimCell, HitEffect::Bump(damageTP_0), [this] {
+            shark = false;
+            slimCell->CanMove = true;
+        });
     }
 };
 TRICKLET_COMPONENT(Level_238);

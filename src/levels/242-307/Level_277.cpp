@@ -5,22 +5,17 @@ namespace tricklet {
 /// A face bobs up and down on its own; a tap sends it flying sideways, and it gets its treat when it leaves
 /// from inside the treat's height. With `curLv` 287 the same game is played the other way round: the miss
 /// bumps into the far side, shows it, and comes back, and a hit comes back too.
-class Level_277 : public ArcadePuzzle {
+class Level_277 : public SelfShotPuzzle {
     enum Picture { kMouthRest, kMouthHit, kAppleWhole, kAppleEaten };
     static constexpr float kBackSeconds = 0.5f;
 
-    Ref<Node> moveRect, arrowOri, borderB, borderT, borderL, borderR, winBan, winTan, winPos, tempRect;
+    Ref<Node> arrowOri, borderB, borderT, borderL, borderR, winBan, winTan;
     Ref<Image> mouthImg, appleImg;
     Ref<Node> face287, hard287;
     /// In the order of `Picture`.
     std::vector<Sprite> sprites;
-    float moveSpeed = 400, arrowSpeed = 1600;
     int dir = 1, curLv = 277;
-
-    bool canMove = true, canWin = false, returning = false;
-    Vec2 tempMovePos;
-    float xDis = 0, winSp = 0;
-    RoutineHandle tweener;
+    bool returning = false;
 
     void Bind(Fields& f) override {
         f("moveRect", moveRect)("arrowOri", arrowOri)("borderB", borderB)("borderT", borderT);
@@ -30,19 +25,17 @@ class Level_277 : public ArcadePuzzle {
         // The apple is 277's, the two faces 287's.
         f.Optional("appleImg", appleImg).Optional("face287", face287).Optional("hard287", hard287);
         f("dir", dir)("curLv", curLv);
-        f.State("canMove", canMove)("canWin", canWin);
+        BindShot(f);
     }
     bool Is287() const { return curLv == 287; }
 
     void Init() override {
-        ArcadePuzzle::Init();
-        canMove = true;
-        canWin = returning = false;
+        SelfShotPuzzle::Init();
+        Reload();
+        returning = false;
         ShowMouth(kMouthRest);
-        tweener.Stop();
         PlaceBetween(moveRect, Axis::y, borderB, borderT, Along(Axis::x, arrowOri));
-        xDis = AnchoredDistance(tempRect, moveRect->Position(), winPos, Axis::x);
-        winSp = xDis / arrowSpeed;
+        MeasureFlight(Axis::x);
         if (Is287()) {
             ShowFace(false);
         } else if (appleImg) {
@@ -50,14 +43,13 @@ class Level_277 : public ArcadePuzzle {
         }
     }
     void OnUpdate() override {
-        ArcadePuzzle::OnUpdate();
+        SelfShotPuzzle::OnUpdate();
         if (mask || win) return;
         if (canMove) {
             SwingStep(moveRect, Axis::y, borderB, borderT, moveSpeed);
             return;
         }
-        if (canWin || returning) return;
-        Advance(moveRect, Axis::x, Time::kStep * arrowSpeed * static_cast<float>(dir));
+        if (returning || !FlyMiss(Axis::x, static_cast<float>(dir))) return;
         if (Is287()) {
             if (Along(Axis::x, moveRect) > Along(Axis::x, borderL)) return;
             // A miss is judged once: the face shows the bump and comes back before it swings again.
@@ -73,24 +65,14 @@ class Level_277 : public ArcadePuzzle {
         }
         const bool ended = dir == 1 ? Along(Axis::x, moveRect) >= Along(Axis::x, borderR)
                                     : Along(Axis::x, moveRect) <= Along(Axis::x, borderL);
-        if (!ended) return;
-        canMove = true;
-        moveRect->SetPosition(tempMovePos);
-        Fail(content);
+        if (ended) PutBack();
     }
     void OnClick(Ref<OperateCell> /*cell*/) override {
         if (win || mask || !canMove) return;
-        canMove = false;
-        tempMovePos = moveRect->Position();
-        if (!Between(Axis::y, moveRect, winBan, winTan)) {
-            CueNearMiss(Axis::y, moveRect, winBan, winTan);
-            return;
-        }
-        canWin = true;
-        tweener = Glide(moveRect, winPos->Position(), winSp, {this, [this] { Hit(); }});
+        Fire(Axis::y, winBan, winTan);
     }
 
-    void Hit() {
+    void Hit() override {
         if (Is287()) {
             ShowFace(true);
             tweener = Glide(moveRect, tempMovePos, kBackSeconds);

@@ -8,7 +8,8 @@ namespace tricklet {
 
 /// A gauge swings on its own, and a swipe at the man comes from one side and then the other. A tap judges
 /// the gauge: good, and the man dodges the swipe and the level is won; bad, and it lands (a cross, and the
-/// hit picture for a while). Every tap plays the swipe.
+/// hit picture for a while). Every tap plays the swipe. The template may draw the gauge as the swing itself:
+/// the level cues "duck" as the swipe takes over from it, and "swingOn" as the gauge swings again.
 class Level_301 : public GaugePuzzle {
     enum Picture { kHandRest, kHandSlapping, kManRest, kManHit };
     static constexpr Vec2 kFacing{0.9f, 1}, kFacingBack{-0.9f, 1};
@@ -56,12 +57,15 @@ class Level_301 : public GaugePuzzle {
         tweener = Glide(handTran, handOri->Position(), handSpeed, {this, [this] {
                                                                        canMove = true;
                                                                        side = side == 1 ? 2 : 1;
+                                                                       Cue("swingOn");
                                                                    }});
     }
     void OnClick(Ref<OperateCell> /*cell*/) override {
         if (win || mask || !canMove) return;
         const bool good = Judge();
         const bool first = side == 1;
+        // The swing that the player watched is the one that comes at Dad now.
+        Cue("duck");
         if (good) {
             tweener2 = Glide(manTran, (first ? manR : manL)->Position(), handSpeed,
                              {this, [this] { Solve(content); }});

@@ -46,6 +46,71 @@ protected:
     float nearMargin = 60;
 };
 
+/// The shooters in which the mover is itself the shot: `moveRect` swings until a tap, and then leaves from
+/// where it stood, the fire point `tempMovePos`. A tap inside the zone glides it to `winPos` in `winSp`
+/// seconds and calls `Hit`; a miss flies on at `arrowSpeed` until the level finds it past its end line.
+class SelfShotPuzzle : public ArcadePuzzle {
+protected:
+    /// For `Bind`: the shot's state for scripts.
+    void BindShot(Fields& f) { f.State("canMove", canMove)("canWin", canWin); }
+    /// For `Init`: swinging, and nothing in flight.
+    void Reload();
+    /// For `Init`, once the mover is placed: `winSp` from its distance to `winPos` along `flight`, measured
+    /// with `tempRect`.
+    void MeasureFlight(Axis flight);
+    /// For `OnClick`: stops the swing at the fire point and judges the mover against the zone between `low`
+    /// and `high` along `zone`: a hit flies, a close miss cues "nearMiss".
+    void Fire(Axis zone, const Ref<Node>& low, const Ref<Node>& high);
+    /// For `OnUpdate` once the swing has stopped: one frame of a miss's flight, `direction` times
+    /// `arrowSpeed` along `flight`. Answers false, and moves nothing, while a hit flies.
+    bool FlyMiss(Axis flight, float direction = 1);
+    /// For a miss past its end line: back at the fire point at once, the cross, and swinging again.
+    void PutBack();
+    /// A hit has reached `winPos`.
+    virtual void Hit() = 0;
+
+    Ref<Node> moveRect, winPos, tempRect;
+    float moveSpeed = 400, arrowSpeed = 1600;
+    bool canMove = true, canWin = false;
+    Vec2 tempMovePos;
+    float winSp = 0;
+    RoutineHandle tweener;
+};
+
+/// The jump games: a runner `arrowRect` crosses from `borderR` to `borderL` along the row of `arrOri`, over
+/// and over, under a jumper `moveRect`. A tap sends the jumper up to `jumpAns[1]` and down on `jumpAns[2]`,
+/// `jumpSpeed` seconds each way, and then `Land` judges where the runner is; `jumpAns[0]` is the jumper's
+/// rest. While `jump` is set the runner may pass under the jumper.
+class JumpPuzzle : public ArcadePuzzle {
+protected:
+    /// For `Bind`: the jumper's and the runner's template fields, and their state for scripts.
+    void BindJump(Fields& f);
+    /// For `Init`: the jumper at rest and the runner at the start of its row. Answers false, with the level
+    /// masked, when the template lacks one of the jumper's three points.
+    bool Ready();
+    /// For `OnUpdate` while the runner runs: one frame of its run. Answers true in the frame in which it has
+    /// passed `borderL` and is put back at `borderR`.
+    bool Run();
+    /// For `OnUpdate`: the runner has met the jumper standing; the cross, and the level starts again.
+    void Trip();
+    /// For `OnClick`: the jump, and `Land` at its end.
+    void Jump();
+    /// The jumper's way back to its rest, linear.
+    Tween StepBack();
+    /// The jumper has come down on `jumpAns[2]`.
+    virtual void Land() = 0;
+    /// Shows `sprites[picture]` on `image` at the picture's own size.
+    void ShowPicture(const Ref<Image>& image, int picture);
+
+    Ref<Node> moveRect, arrowRect, arrOri, borderL, borderR;
+    /// The rest, top and landing points.
+    std::vector<Ref<Node>> jumpAns;
+    std::vector<Sprite> sprites;
+    float jumpSpeed = 0.3f, arrowSpeed = 300;
+    bool jump = false, canMove = true;
+    Tween tweener;
+};
+
 /// The gauge games: `slider` swings between 0 and 1 on its own, and a tap anywhere is judged against the
 /// window from `sliderWinL` to `sliderWinR`, both ends included. After a tap the gauge stands still while the
 /// level plays its reaction, and swings on once the level sets `canMove` again. `tempValue` is not put back

@@ -19,6 +19,15 @@ void HitEffect::Bind(Fields& f) {
     f("tColCurve", tColCurve)("imgColCurve", imgColCurve)("dirtColCurve", dirtColCurve)("posCurve", posCurve);
 }
 
+HitEffect::Blow HitEffect::Bump(const std::vector<Ref<Node>>& path) {
+    return {.number = Random::Int(600, 1000),
+            .from = path.at(0)->Position(),
+            .to = path.at(1)->Position(),
+            .splashSeconds = 0.5f,
+            .dirtSeconds = 0.3f,
+            .shakeSeconds = 0.3f};
+}
+
 void HitEffect::Init(Ref<Node> content) {
     tweener.Complete();  // or the middle of a shake would become the resting place
     sharkWidth = UIManager::I().CanvasSize().x * kShakeShareOfWidth;

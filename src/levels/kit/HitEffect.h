@@ -27,6 +27,10 @@ public:
         float dirtStrength = 1;
     };
 
+    /// A big bump of a few hundred points, as when the slime is shoved: the number flies along the path of
+    /// two markers, and the splash, overlay and shake last a little longer than a plain blow's.
+    static Blow Bump(const std::vector<Ref<Node>>& path);
+
     /// `content` is what shakes, and where it stands now is where it comes to rest.
     void Init(Ref<Node> content);
     /// Shows `blow` landing on `on`; `shaken` runs when the content has come to rest again.

@@ -3,15 +3,17 @@
 #include "engine/Utf8.h"
 #include "engine/draw/Text.h"
 #include "level/question/LevelLanguageBase.h"
+#include "level/question/WordLanguages.h"
 
 namespace tricklet {
 namespace {
 
-enum class QuestionPlace { Gap, End, Last, Whole };
+enum class QuestionPlace { Gap, End, Last, Whole, Word };
 
 void Read(const FieldValue& value, QuestionPlace& out) {
     using enum QuestionPlace;
-    out = value.Choice<QuestionPlace>({{"gap", Gap}, {"end", End}, {"last", Last}, {"whole", Whole}});
+    out = value.Choice<QuestionPlace>(
+        {{"gap", Gap}, {"end", End}, {"last", Last}, {"whole", Whole}, {"word", Word}});
 }
 
 /// The character indices of a label's <quad> gaps.
@@ -28,9 +30,10 @@ std::vector<int> GapsIn(const Text& label) {
 }  // namespace
 
 /// Puts its node into the question as that is laid out in the player's language: in a "gap" (the `index`th
-/// <quad> of the text), after its "end", on its "last" character or over the "whole" of it; the last two
-/// make it as large as what it covers. The node keeps its parent, and is in place before the level's first
-/// `Init`.
+/// <quad> of the text), after its "end", on its "last" character, over the "whole" of it, or on the `index`th
+/// "word" between bars of a word frame, under that word's piece, which may then be carried off; the last
+/// three make it as large as what it covers. The node keeps its parent, and is in place before the level's
+/// first `Init`.
 class InQuestion : public Component {
     QuestionPlace place = QuestionPlace::Gap;
     int index = 0;
@@ -41,7 +44,23 @@ class InQuestion : public Component {
 
     void Awake() override {
         const Ref<LevelLanguageBase> layout = GetNode().GetInParents<LevelLanguageBase>();
-        if (layout) layout->placed.Connect(this, [this, layout] { MoveInto(*layout->queText); });
+        if (layout) layout->placed.Connect(this, [this, layout] { MoveInto(*layout); });
+    }
+
+    void MoveInto(const LevelLanguageBase& layout) {
+        if (place != QuestionPlace::Word) {
+            if (layout.queText) MoveInto(*layout.queText);
+            return;
+        }
+        const auto* words = dynamic_cast<const WordLanguageBase*>(&layout);
+        const Ref<Node> word =
+            words ? words->Word(static_cast<std::size_t>(std::max(index, 0))) : Ref<Node>();
+        if (!word) {
+            Log::Error("The question has no word {} between bars for {}", index, GetNode().Path());
+            return;
+        }
+        SetSize(word->Size() * (word->WorldScale().y / GetNode().Parent()->WorldScale().y));
+        SetPosition(word->ToWorld().Point(offset));
     }
 
     void MoveInto(const Text& question) {
@@ -67,6 +86,7 @@ class InQuestion : public Component {
                 SetSize(Vec2{std::min(question.PreferredWidth(), question.Size().x), question.Size().y} *
                         toOwnUnits);
                 break;
+            case QuestionPlace::Word: break;
         }
         SetPosition(question.GetNode().ToWorld().Point(point + offset));
     }

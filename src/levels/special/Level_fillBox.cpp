@@ -1,14 +1,9 @@
 #include <sstream>
 
-#include "app/services/SDKManager.h"
-#include "app/text/LanguageManager.h"
-#include "engine/ui/Button.h"
-#include "framework/panels/UIPanelManager.h"
-#include "level/LevelManager.h"
 #include "level/cells/FillBoxLimit.h"
 #include "level/cells/FillCell.h"
 #include "level/help/HelperManager.h"
-#include "levels/kit/Puzzle.h"
+#include "levels/kit/TrialPuzzle.h"
 
 namespace tricklet {
 
@@ -18,18 +13,15 @@ namespace tricklet {
 ///
 /// `fillCells` are the squares row by row from the top, `guideQuads` a small picture of the grid in the same
 /// order, `fillLimitRow` and `fillLimitCol` the clues from the top and from the left.
-class Level_fillBox : public Puzzle {
+class Level_fillBox : public TrialPuzzle {
     static constexpr int kSize = 5;
-    static constexpr float kFontSize = 48, kNextAfter = 3;
     static constexpr auto kTrialKey = "fillbox";
     static constexpr std::array<std::string_view, kSize> kRowLimit{"2,2", "3,1", "5", "3", "1"};
     static constexpr std::array<std::string_view, kSize> kColLimit{"3", "4", "4", "1,2", "3"};
     /// The squares filled at the start: the top row but its middle.
     static constexpr std::array kFilledAtStart{0, 1, 3, 4};
 
-    Ref<Button> downBtn, nextBtn;
-    Ref<Text> nextText, downText;
-    Ref<Node> lineImg, maskImg;
+    Ref<Node> maskImg;
     std::vector<Ref<FillCell>> fillCells;
     std::vector<Ref<Node>> guideQuads;
     std::vector<Ref<FillBoxLimit>> fillLimitRow, fillLimitCol;
@@ -39,28 +31,19 @@ class Level_fillBox : public Puzzle {
     int winCheck = 0;
 
     void Bind(Fields& f) override {
-        f("downBtn", downBtn)("nextBtn", nextBtn)("nextText", nextText)("downText", downText);
-        f("lineImg", lineImg)("maskImg", maskImg)("fillCells", fillCells)("guideQuads", guideQuads);
+        TrialPuzzle::Bind(f);
+        f("maskImg", maskImg)("fillCells", fillCells)("guideQuads", guideQuads);
         f("fillLimitRow", fillLimitRow)("fillLimitCol", fillLimitCol)("LTImg", LTImg);
         f.State("winCheck", winCheck);
     }
     void Start() override {
         for (const Ref<FillCell>& cell : fillCells)
             cell->ChangeValueAction.Connect(this, [this] { UpdateFillBox(); });
-        for (const auto& [text, key] :
-             {std::pair{nextText, "win_next"}, std::pair{downText, "level_download"}}) {
-            LanguageManager::ChangeFont(text);
-            text->SetFontSize(kFontSize);
-            text->SetText(LanguageManager::LanArabicFixer(LanguageManager::I().GetLevelGuide(key).question));
-        }
-        lineImg->SetSize({nextText->PreferredWidth(), 4});
-        downBtn->onClick.Connect(this, [] { SDKManager::TrialDownload(kTrialKey); });
-        nextBtn->onClick.Connect(this, [] { Kestrel::UIPanelManager::I().ShowPanel("WinPanel"); });
+        StartOffer(kTrialKey);
         UpdateFillBox();
     }
     void Init() override {
-        downBtn->SetActive(false);
-        nextBtn->SetActive(false);
+        HideOffer();
         Puzzle::Init();
         const int count = static_cast<int>(fillCells.size() + fillLimitRow.size() + fillLimitCol.size() + 1);
         const std::vector<Sprite> sprites = HelperManager::I().GetRandomSprites(count, SpriteSet::FillBox);
@@ -143,17 +126,6 @@ class Level_fillBox : public Puzzle {
         const bool holds = Holds(line, clue->values, row);
         clue->UpdateMark(holds);
         winCheck += holds ? 1 : 0;
-    }
-
-    /// In place of the win screen: the level is done, and stays on screen with its offer.
-    void Win(std::optional<Vec2> /*para*/ = {}) override {
-        LevelManager& levels = LevelManager::I();
-        levels.LevelCompleted(false);
-        WinAdJust({this, [] {}});
-        levels.UnLockLevel();
-        downBtn->SetActive(true);
-        After(kNextAfter, [this] { nextBtn->SetActive(true); });
-        levels.LevelMask(false);
     }
 };
 TRICKLET_COMPONENT(Level_fillBox);

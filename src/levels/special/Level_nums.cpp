@@ -1,14 +1,9 @@
 #include <cmath>
 #include <map>
 
-#include "app/services/SDKManager.h"
-#include "app/text/LanguageManager.h"
 #include "app/ui/OptionsPool.h"
-#include "engine/ui/Button.h"
-#include "framework/panels/UIPanelManager.h"
-#include "level/LevelManager.h"
 #include "level/cells/NumsCell.h"
-#include "levels/kit/Puzzle.h"
+#include "levels/kit/TrialPuzzle.h"
 
 namespace tricklet {
 
@@ -19,9 +14,9 @@ namespace tricklet {
 ///
 /// `fillCells` are the 25 squares row by row from the top; `marks` one sign per pair, the sixth for the
 /// trap.
-class Level_nums : public Puzzle {
+class Level_nums : public TrialPuzzle {
     static constexpr int kSize = 5, kSteps = 5, kTrapStep = 3, kTrapMark = 5;
-    static constexpr float kFontSize = 48, kNextAfter = 3, kWinAfter = 1, kRestartAfter = 1;
+    static constexpr float kWinAfter = 1, kRestartAfter = 1;
     static constexpr auto kTrialKey = "nums";
     using Grid = std::array<std::array<int, kSize>, kSize>;
     /// By row from the top: -1 blocked, 0 free, else the number.
@@ -31,9 +26,7 @@ class Level_nums : public Puzzle {
     static constexpr Grid kInitSteps{
         {{-1, 4, -1, 3, -1}, {4, -1, -1, -1, -1}, {-1, -1, -1, -1, -1}, {0, 2, -1, 3, 1}, {-1, 0, 2, 1, -1}}};
 
-    Ref<Button> downBtn, nextBtn;
-    Ref<Text> nextText, downText;
-    Ref<Node> lineImg, maskImg, lineParent, arrowTran;
+    Ref<Node> maskImg, lineParent, arrowTran;
     std::vector<Ref<NumsCell>> fillCells;
     Ref<NumsCell> sixFalseCell;
     Color colYellow, colGray, colRed;
@@ -50,23 +43,15 @@ class Level_nums : public Puzzle {
     Ref<Node> startRect, endRect;
 
     void Bind(Fields& f) override {
-        f("downBtn", downBtn)("nextBtn", nextBtn)("nextText", nextText)("downText", downText);
-        f("lineImg", lineImg)("maskImg", maskImg)("fillCells", fillCells)("lineObj", linePool);
+        TrialPuzzle::Bind(f);
+        f("maskImg", maskImg)("fillCells", fillCells)("lineObj", linePool);
         f("sixFalseCell", sixFalseCell)("colYellow", colYellow)("colGray", colGray)("colRed", colRed);
         f("marks", marks)("circleSp", circleSp)("quadSp", quadSp)("lineParent", lineParent);
         f("arrowTran", arrowTran)("lineOff", lineOff);
         f.State("curStep", curStep);
     }
     void Start() override {
-        for (const auto& [text, key] :
-             {std::pair{nextText, "win_next"}, std::pair{downText, "level_download"}}) {
-            LanguageManager::ChangeFont(text);
-            text->SetFontSize(kFontSize);
-            text->SetText(LanguageManager::LanArabicFixer(LanguageManager::I().GetLevelGuide(key).question));
-        }
-        lineImg->SetSize({nextText->PreferredWidth(), 4});
-        downBtn->onClick.Connect(this, [] { SDKManager::TrialDownload(kTrialKey); });
-        nextBtn->onClick.Connect(this, [] { Kestrel::UIPanelManager::I().ShowPanel("WinPanel"); });
+        StartOffer(kTrialKey);
         for (Ref<Node>* rect : {&startRect, &endRect}) {
             if (*rect) continue;
             *rect = content->CreateChild("pathEnd");
@@ -74,8 +59,7 @@ class Level_nums : public Puzzle {
         }
     }
     void Init() override {
-        downBtn->SetActive(false);
-        nextBtn->SetActive(false);
+        HideOffer();
         Deactivate(marks);
         Puzzle::Init();
         curStep = 0;
@@ -223,17 +207,11 @@ class Level_nums : public Puzzle {
         arrowTran->SetActive(false);
     }
 
-    /// In place of the win screen: the level is done, and stays on screen with its offer.
+    /// The grid is cleared of its signs and numbers before the offer shows.
     void Win(std::optional<Vec2> /*para*/ = {}) override {
         Deactivate(marks);
         for (const Ref<NumsCell>& cell : fillCells) cell->UpdateText(0);
-        LevelManager& levels = LevelManager::I();
-        levels.LevelCompleted(false);
-        WinAdJust({this, [] {}});
-        levels.UnLockLevel();
-        downBtn->SetActive(true);
-        After(kNextAfter, [this] { nextBtn->SetActive(true); });
-        levels.LevelMask(false);
+        TrialPuzzle::Win();
     }
 };
 TRICKLET_COMPONENT(Level_nums);

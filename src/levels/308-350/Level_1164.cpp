@@ -1,0 +1,11 @@
+#include "level/LevelBase.h"
+
+namespace tricklet {
+
+/// A level with nothing to solve: it shows its template and never wins. It stands in no list.
+class Level_1164 : public LevelBase {
+    void Init() override { LevelBase::Init(); }
+};
+TRICKLET_COMPONENT(Level_1164);
+
+}  // namespace tricklet
