@@ -1,5 +1,5 @@
 #include "engine/Log.h"
-#include "levels/kit/Puzzle.h"
+#include "levels/kit/Decoys.h"
 
 namespace tricklet {
 
@@ -11,21 +11,21 @@ namespace tricklet {
 ///
 /// `ladys`' `childrens`: [0] as she stands, [1] turned round; the first woman's [2] at the end. `tunList[i]`
 /// is the spot of `ladys[i]`.
-class Level_342 : public Puzzle {
+class Level_342 : public DecoyPuzzle {
     static constexpr float kBack = 0.5f, kRainFall = 0.5f, kRainBottom = 200;
     static constexpr int kShowers = 3;
 
-    std::vector<Ref<OperateCell>> gongJuCell, ladys, tunList;
+    std::vector<Ref<OperateCell>> ladys, tunList;
     Ref<OperateCell> yun;
     Ref<Node> oldPos, targetPos, yu, yuoldPos;
     int disLimit = 200;
 
     bool canWin = false, huitou = false;
-    std::vector<Vec2> gongJuCellOldPos;
     Tween tweener;
 
     void Bind(Fields& f) override {
-        f("gongJuCell", gongJuCell)("ladys", ladys)("tunList", tunList)("yun", yun)("oldPos", oldPos);
+        DecoyPuzzle::Bind(f);
+        f("ladys", ladys)("tunList", tunList)("yun", yun)("oldPos", oldPos);
         f("targetPos", targetPos)("yu", yu)("disLimit", disLimit)("yuoldPos", yuoldPos);
         f.State("canWin", canWin)("huitou", huitou);
     }
@@ -33,7 +33,7 @@ class Level_342 : public Puzzle {
         if (ladys.size() != tunList.size()) Log::Error("ladys and tunList must be as long as each other");
     }
     void Init() override {
-        Puzzle::Init();
+        DecoyPuzzle::Init();
         canWin = huitou = false;
         yun->GetNode().SetPosition(oldPos->Position());
         yun->CanMove = true;
@@ -41,13 +41,7 @@ class Level_342 : public Puzzle {
         Deactivate(yu);
         tweener.Kill();
         yu->SetPosition(yuoldPos->Position());
-        if (gongJuCellOldPos.empty())
-            for (const Ref<OperateCell>& decoy : gongJuCell)
-                gongJuCellOldPos.push_back(decoy->GetNode().Position());
-        for (std::size_t i = 0; i < gongJuCell.size(); ++i) {
-            Animate(gongJuCell[i]).Kill();
-            gongJuCell[i]->GetNode().SetPosition(gongJuCellOldPos[i]);
-        }
+        PutDecoysBack();
         for (const Ref<OperateCell>& lady : ladys) ActivateOnly(lady->childrens, 0);
         Activate(tunList);
         ladys.at(0)->childrens.at(2)->SetActive(false);
@@ -66,12 +60,7 @@ class Level_342 : public Puzzle {
     }
     void OnRelease() override {
         if (win || mask || !target) return;
-        if (std::ranges::find(gongJuCell, target) != gongJuCell.end()) {
-            const std::size_t i = std::ranges::find(gongJuCell, target) - gongJuCell.begin();
-            Glide(target, gongJuCellOldPos[i], kBack);
-            return Fail(target);
-        }
-        if (target != yun) return;
+        if (ReturnDecoy() || target != yun) return;
         const float off = Distance(yun->GetNode().AnchoredPosition(), targetPos->AnchoredPosition());
         if (off > static_cast<float>(disLimit)) {
             Glide(yun, oldPos->Position(), kBack);
