@@ -29,4 +29,9 @@ inline void ActivateOnly(const Nodes& nodes, int index) {
     for (int i = 0; i < std::ssize(nodes); ++i) nodes[i]->SetActive(i == index);
 }
 
+/// Shows the first `count` of several marks, and hides the rest: how far a series of quick taps has got.
+inline void ActivateFirst(const Nodes& nodes, int count) {
+    for (int i = 0; i < std::ssize(nodes); ++i) nodes[i]->SetActive(i < count);
+}
+
 }  // namespace tricklet
