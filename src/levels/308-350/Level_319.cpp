@@ -11,7 +11,8 @@ namespace tricklet {
 /// random 1 to 3 s later, and one who is out while the prisoner `manImg` is at work catches him: the lamp
 /// goes on and the level starts over. From `breakratio` of the presses on, presses count for less and the
 /// noise always gives him away, unless the volume-down key has silenced it (`noiseTran` goes). Then nothing
-/// catches him, and the full bar wins.
+/// catches him, and the full bar wins. The scene hears "digging" as he sets to work and "resting" as he
+/// stops.
 class Level_319 : public Puzzle {
     enum Picture { kLampOff, kLampLit, kIdle, kWorking };
     static constexpr float kFontSize = 48, kCaughtWait = 1, kSlowdown = 0.3f;
@@ -110,6 +111,7 @@ class Level_319 : public Puzzle {
         manAction = true;
         ShowMan(kWorking);
         toolImg->SetActive(true);
+        Cue("digging");
         timmer = 0;
         ++exitIndex;
         if (breakImgRatio > 0 && exitIndex % breakImgRatio == 0) BreakImgShow(++breakImgIndex);
@@ -140,6 +142,7 @@ class Level_319 : public Puzzle {
             manAction = false;
             ShowMan(kIdle);
             toolImg->SetActive(false);
+            Cue("resting");
         }
     }
     void Patrol() {

@@ -1,3 +1,5 @@
+#include <string>
+
 #include "levels/kit/IndexNames.h"
 #include "levels/kit/Puzzle.h"
 
@@ -6,7 +8,8 @@ namespace tricklet {
 /// Each piece of food of `cellTrans` let go on `manCell` is eaten: it goes, and `manFace` shows eating for
 /// `timeCold` seconds. Once all of it is eaten, `manIdle` gives way to `manTran`, who runs off to `manRunPos`
 /// in `manMoveSp` seconds. Food let go anywhere else goes home with a cross. Some of it is in a box, `box`,
-/// that a swipe to the right opens, once. A tap on any piece is a cross.
+/// that a swipe to the right opens, once. A tap on any piece is a cross. The scene hears "ateN" as piece N
+/// is eaten.
 class Level_323 : public Puzzle {
     enum Face { kNormal, kEating };
     enum Box { kShut, kOpen };
@@ -68,6 +71,7 @@ class Level_323 : public Puzzle {
         timmer = 0;
         ActivateOnly(manFace, kEating);
         target->SetActive(false);
+        if (const auto bite = IndexInName(target, cellTrans.size())) Cue("ate" + std::to_string(*bite));
         if (--winIndex <= 0) RunOff();
     }
     void RunOff() {
