@@ -106,6 +106,9 @@ EXTRAS = {
                             ORANGE, 8),
                   body=oval(240, 368, 34, 34, YELLOW) + shape("M226 388q-8-40 38-50q8 44-38 50z", darker(GREEN, 0.3)) + belt(ORANGE),
                   changes={"top": GREEN, "legs": DEEP_BLUE, "shoes": ORANGE}),
+    "keeper": Extra(hat=shape(DOME, darker(GREEN, 0.25)) + box(-124, -70, 248, 26, 13, darker(GREEN, 0.45))
+                    + oval(0, -102, 18, 18, YELLOW) + oval(0, -102, 8, 8, AMBER), covers_hair=True,
+                    body=star(282, 356, 15, YELLOW), changes={"top": GREEN}),
     "lipstick": Extra(face=shape("M-30 60q14-14 30-4q16-10 30 4q-12 24-30 24t-30-24z", ROSE)
                       + shape("M-22 62q22 6 44 0", darker(ROSE, 0.3)) + faint(0.45, mirrored(oval(78, 38, 20, 12, ROSE)))),
     "magician": Extra(hat=box(-76, -174, 152, 110, 14, INK) + box(-76, -106, 152, 30, 0, ROSE)

@@ -44,6 +44,7 @@ APART = both(Limb(180, 530, 170, 596))
 STRIDE = (Limb(190, 540, 160, 592, angle=14), Limb(300, 520, 312, 596))
 
 POSES = {
+    "behind": Pose(both(Limb(138, 400, 196, 448)), tilt=-3),
     "carry": Pose((Limb(200, 440, 310, 420, True), Limb(350, 420, 400, 400)), STRIDE, facing=True),
     "carry-overhead": Pose(both(Limb(50, 300, 104, 84)), APART, shift=(0, 14)),
     "cheer": Pose(both(Limb(90, 330, 66, 236)), APART),

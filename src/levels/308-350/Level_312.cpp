@@ -33,6 +33,7 @@ class Level_312 : public LockPad {
         ShowClose(false);
         ZoomOut([this] {
             Fail(content);
+            Cue("refused");
             isInput = mask = false;
         });
     }
@@ -48,6 +49,7 @@ class Level_312 : public LockPad {
         LockPad::OnClick(cell);
         if (win || mask || !target) return;
         if (target == lockCell && !isInput) {
+            Cue("typing");
             ZoomIn();
         } else if (target != manCell && !isScale) {
             Fail(target);

@@ -67,7 +67,8 @@ class Level_321 : public Puzzle {
     }
 
     void OnRelease() override {
-        timing = false;  // every lift ends a hold, before anything else is judged
+        if (timing) Cue("letGo");  // the giggle he held in subsides
+        timing = false;            // every lift ends a hold, before anything else is judged
         Puzzle::OnRelease();
         if (win || mask || !target) return;
         if (!IndexInName(target, cellTrans.size())) return;

@@ -23,6 +23,7 @@ void KeepFirst(std::optional<T>& kept, const T& value) {
 void ReactionChange::Bind(Fields& f) {
     f("sprite", sprite)("active", active)("by", by)("scale", scale)("rotation", rotation)("opacity", opacity);
     f("wobble", wobble)("seconds", seconds)("delay", delay)("sound", sound)("passing", passing);
+    f("grow", grow);
 }
 
 void Reaction::Bind(Fields& f) { f("solved", solved_)("wrong", wrong_)("blamed", blamed_)("on", on_); }
@@ -75,7 +76,7 @@ void Reaction::Apply(const Change& change, bool passing) {
     if (change.scale) {
         KeepFirst(before.scale, node.Scale());
         grow_.Kill();
-        grow_ = animate.Scale(*change.scale, change.seconds).SetEase(Ease::OutBack);
+        grow_ = animate.Scale(*change.scale, change.seconds).SetEase(change.grow);
     }
     if (change.rotation || change.wobble != 0) {
         // Cues can come faster than they play, and turns that overlapped would leave the node askew.

@@ -7,6 +7,7 @@
 #include "engine/Audio.h"
 #include "engine/Component.h"
 #include "engine/draw/Sprite.h"
+#include "engine/motion/Ease.h"
 #include "engine/motion/Tween.h"
 
 namespace tricklet {
@@ -24,6 +25,8 @@ struct ReactionChange {
     /// Degrees of a wobble that ends where it began.
     float wobble = 0;
     float seconds = 0.4f, delay = 0;
+    /// How a change of scale runs: by default it springs, "Linear" grows steadily (a charge filling up).
+    Ease grow = Ease::OutBack;
     Sound sound;
     /// An answer under "on" that passes after a moment, as the cross's answers do.
     bool passing = false;
