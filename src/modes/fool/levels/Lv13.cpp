@@ -1,65 +1,14 @@
-#include "engine/draw/Image.h"
 #include "modes/fool/FoolLevel.h"
+#include "modes/template/play/ErasableImage.h"
 
 namespace tricklet::Fool {
-
-namespace {
-
-/// A steamed-up pane, wiped on its own copy of its picture. The picture stands unscaled at the middle of
-/// its parent, so that a texel is a unit of the level.
-class Pane {
-public:
-    Pane() = default;
-    explicit Pane(Ref<Node> node)
-        : node_(node),
-          width_(static_cast<int>(node->Size().x)),
-          height_(static_cast<int>(node->Size().y)),
-          copy_(width_, height_, node->Get<Image>()->GetSprite()) {
-        node->Get<Image>()->SetSprite(copy_);
-    }
-
-    /// Clears a disc about a screen point, if that is on the pane.
-    void ErasePoint(Vec2 point) {
-        const Vec2 local = node_->Parent()->ToLocal(point);
-        const int centreX = static_cast<int>(local.x) + width_ / 2,
-                  centreY = static_cast<int>(local.y) + height_ / 2;
-        if (!Has(centreX, centreY)) return;
-        for (int dy = -kRadius; dy <= kRadius; ++dy) {
-            for (int dx = -kRadius; dx <= kRadius; ++dx) {
-                if (dx * dx + dy * dy <= kRadius * kRadius) Clear(centreX + dx, centreY + dy);
-            }
-        }
-        copy_.Upload();
-    }
-
-    bool IsMostlyClear() const { return 2 * cleared_ > width_ * height_; }
-
-private:
-    static constexpr int kRadius = 30;
-
-    bool Has(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
-
-    void Clear(int x, int y) {
-        if (!Has(x, y)) return;
-        Color texel = copy_.Texel(x, y);
-        if (texel.a == 0) return;
-        texel.a = 0;
-        copy_.SetTexel(x, y, texel);
-        ++cleared_;
-    }
-
-    Ref<Node> node_;
-    int width_ = 0, height_ = 0, cleared_ = 0;
-    WritableSprite copy_;
-};
-
-}  // namespace
 
 /// Wipe more than half of the left pane with the tissue, and let go.
 class Lv13 : public FoolLevel {
     Ref<Node> man, barrel, paper, buttonNode, window_left, window_right;
     Sound lv_13_jingxiao, lv_13_jingxia;
-    Pane leftPane, rightPane;
+    /// Steamed up.
+    Modes::ErasableImage leftPane, rightPane;
     bool isWindowAtRight = true;
     Tween slide, turn, disposal;
 
@@ -76,8 +25,8 @@ class Lv13 : public FoolLevel {
         SetContent(13);
         SetMoveEvent(barrel);
         SetMoveEvent(paper);
-        leftPane = Pane(window_left->Find("left"));
-        rightPane = Pane(window_right->Find("right"));
+        leftPane = Modes::ErasableImage(window_left->Find("left"));
+        rightPane = Modes::ErasableImage(window_right->Find("right"));
     }
 
     void OnTouchStart(Ref<Node> obj, const Gesture&) override {
@@ -131,7 +80,7 @@ class Lv13 : public FoolLevel {
     void OnClickTrashcan() { Wobble(barrel, 5, 0.05f).SetLoops(2); }
 
     void CheckOver() {
-        if (IsOver() || !leftPane.IsMostlyClear()) return;
+        if (IsOver() || 2 * leftPane.Cleared() <= leftPane.Texels()) return;
         Win();
         window_left->Find("left")->SetActive(false);
         window_right->Find("right")->SetActive(false);
