@@ -48,6 +48,8 @@ LevelInfo ModuleSet::TextsOf(const std::string& name) const {
     build.curLang = Modes::Lang::FromHostName(Kestrel::KestrelConector::I().CurLanguage().Name());
     Modes::LangTextManager texts(paths_, build);
     const std::string key = "ui_level_" + name;
+    // A jigsaw has a title alone: its hint is the picture.
+    if (std::ranges::count(config_.jigsaws, std::stoi(name))) return {1, key, texts.GetText(key + "_title")};
     const std::string hint = texts.GetText(key + "_tip");
     return {1, key, texts.GetText(key + "_title"), hint, {hint}, texts.GetText(key + "_pass")};
 }
