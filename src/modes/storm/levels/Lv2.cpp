@@ -1,4 +1,5 @@
 #include <cmath>
+#include <map>
 
 #include "engine/Scene.h"
 #include "modes/template/play/BaseLevel.h"
@@ -22,6 +23,8 @@ class Lv2 : public Modes::BaseLevel {
     /// Braking, and the belt buckled.
     bool isAnimation = false, isFix = false;
     std::vector<Tween> loopSeq;
+    /// Where each one thrown out sat among the car's parts.
+    std::map<ObjectId, int> seats_;
 
     void Bind(Fields& f) override {
         f("man", man)("car", car)("girl", girl)("target", target)("target_rect", target_rect);
@@ -94,6 +97,8 @@ class Lv2 : public Modes::BaseLevel {
                     one->SetLocalPosition(GetGameObjectPos(one));
                     one->SetRotation(0);
                 }
+                // Back in their seats, behind the car's sides.
+                for (const Ref<Node>& one : {girl, man[1], man[0]}) one->SetSiblingIndex(seats_.at(one.Id()));
                 isAnimation = false;
             });
         }
@@ -107,8 +112,10 @@ class Lv2 : public Modes::BaseLevel {
             .Append(Animate(part).Rotate(0, 0.15f));
     }
 
-    /// Out through the front, head over heels.
+    /// Out through the front, head over heels, in front of the car.
     void PlayPeopleAnimation(Ref<Node> one) {
+        seats_.emplace(one.Id(), one->SiblingIndex());
+        one->SetSiblingIndex(one->Parent()->ChildCount() - 1);
         const Vec2 screen = Scene::I().ScreenSize();
         const Vec2 away{-screen.x * 0.5f, one->Position().y + screen.y * 0.25f};
         Sequence()
