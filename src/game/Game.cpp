@@ -24,7 +24,10 @@ void InstallMode(std::unique_ptr<Modes::Module> module) {
     });
 }
 
-void InstallModes() { InstallMode(std::make_unique<Modes::Module>(Modes::FoolConfig())); }
+void InstallModes() {
+    InstallMode(std::make_unique<Modes::Module>(Modes::FoolConfig()));
+    InstallMode(std::make_unique<Modes::Module>(Modes::StormConfig()));
+}
 
 }  // namespace
 
