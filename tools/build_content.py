@@ -19,6 +19,7 @@ from pipeline.project import ContentError, Project
 GENERATORS = [
     "cast",
     "fonts",
+    "jigsaws",
     "props",
     "sounds.clips",
     "texts.game_tables",

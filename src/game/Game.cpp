@@ -26,6 +26,7 @@ void InstallMode(std::unique_ptr<Modes::Module> module) {
 
 void InstallModes() {
     InstallMode(std::make_unique<Modes::Module>(Modes::FoolConfig()));
+    InstallMode(std::make_unique<Modes::Module>(Modes::StormConfig()));
     InstallMode(std::make_unique<Modes::Module>(Modes::MomConfig()));
 }
 

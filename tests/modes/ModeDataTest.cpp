@@ -1,3 +1,5 @@
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "modes/template/home/HomeListBase.h"
@@ -46,9 +48,11 @@ TEST(ModeData, TextsFollowTheLanguageAndFallBackToEnglish) {
     EXPECT_THROW(fool.texts.GetText("ui_missing"), Error);
 }
 
-TEST(ModeData, EveryFoolTextIsWrittenInEveryLanguage) {
+TEST(ModeData, EveryTextOfAModeIsWrittenInEveryLanguage) {
     const TestEngine engine;
-    for (const std::string& address : Content::List("Assets/Fool")) {
+    std::vector<std::string> sources = Content::List("Assets/Fool");
+    std::ranges::copy(Content::List("Assets/Storm"), std::back_inserter(sources));
+    for (const std::string& address : sources) {
         if (!address.ends_with("mode-texts.json")) continue;
         const auto source = nlohmann::json::parse(Content::Read(address));
         for (const auto& [key, texts] : source.items()) {
@@ -56,6 +60,39 @@ TEST(ModeData, EveryFoolTextIsWrittenInEveryLanguage) {
                 EXPECT_TRUE(texts.contains(lang.code)) << address << ": " << key << " in " << lang.code;
         }
     }
+}
+
+// Each of Brainstorm's tables holds its 49 keys and no others, and the English words stand as written.
+TEST(ModeData, BrainstormsTablesHoldItsKeysAlone) {
+    const TestEngine engine;
+    Module storm(StormConfig());
+    std::set<std::string> keys;
+    for (int level = 1; level <= 16; ++level) {
+        keys.insert(fmt::format("ui_level_{}_title", level));
+        if (level <= 5)
+            keys.insert({fmt::format("ui_level_{}_tip", level), fmt::format("ui_level_{}_pass", level)});
+    }
+    for (const char* key : {"ui_replay",          "ui_tip_title",     "ui_i_know",   "ui_over_title",
+                            "ui_lucky_open",      "ui_challenge_suc", "ui_btn_get",  "ui_home_title",
+                            "ui_use_skip_tip",    "ui_store",         "ui_pause",    "ui_go_play_other_game",
+                            "ui_game_over_title", "ui_video",         "ui_continue", "ui_more_game",
+                            "ui_skip_content",    "ui_home",          "ui_watch_ad", "ui_skip_title",
+                            "ui_UI_tip_feedback", "ui_buy",           "ui_UI_tip_no"})
+        keys.insert(key);
+    ASSERT_EQ(keys.size(), 49u);
+    for (const Lang& lang : Lang::kAll) {
+        const auto table = nlohmann::json::parse(Content::Read(storm.paths.TextTable(lang.code)));
+        std::set<std::string> held;
+        for (const auto& [key, text] : table.items()) held.insert(key);
+        EXPECT_EQ(held, keys) << lang.code;
+    }
+    const std::pair<const char*, const char*> english[] = {
+        {"ui_level_6_title", "Corn"},
+        {"ui_challenge_suc", "You're great, challenge succeeded\uFF01"},
+        {"ui_level_5_pass", "You have the strengh to lose weight when you are full"}};
+    storm.build.curLang = "en";
+    for (const auto& [key, text] : english) EXPECT_EQ(storm.texts.GetText(key), text);
+    EXPECT_THROW(storm.texts.GetText("ui_level_6_tip"), Error);
 }
 
 }  // namespace

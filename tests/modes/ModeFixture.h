@@ -69,7 +69,8 @@ protected:
     void Enter(int tips, ModeConfig config = ProbeConfig()) {
         Boot();
         const std::string type = config.type;
-        if (type != "fool") Module::Install(std::make_unique<Module>(std::move(config)));
+        // The game installs its own modes.
+        if (type != "fool" && type != "storm") Module::Install(std::make_unique<Module>(std::move(config)));
         mode = &Module::Named(type);
         mode->link.AddHits(tips - mode->link.GetHits());
         Kestrel::KestrelConector::I().RegisterMessageListerner(&spy);

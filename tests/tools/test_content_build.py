@@ -5,6 +5,7 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 import cast
+import jigsaws
 import props
 from cast.extras import EXTRAS
 from cast.faces import FACES
@@ -105,3 +106,29 @@ class ContentBuildTest(unittest.TestCase):
         self.write("src/A.cpp", '"cast/dad-cover-eyes-smile+chef.svg"')
         with self.assertRaisesRegex(ContentError, r'A\.cpp.*unknown extra "chef".*chefhat'):
             self.build(cast)
+
+    def test_a_jigsaw_is_cut_into_bands_that_stack_into_the_picture(self):
+        self.write("content/lv6/box.svg", '<svg viewBox="0 0 200 100"><rect width="200" height="100"/></svg>')
+        source = {"picture": "./box.svg", "height": 400, "pieces": {"lid": 0.25, "rest": 1},
+                  "decoys": {"other": {"picture": "./box.svg", "from": 0.5, "to": 1}},
+                  "pile": [["rest", 0, 0, 5], ["other", 100, -50, 0], ["lid", -100, 50, 0]]}
+        self.write("content/lv6/jigsaw.json", source)
+        assets = jigsaws.generate(Project(self.root))
+        config = json.loads(assets["lv6/config.json"])
+        self.assertEqual([(p["name"], p["width"], p["height"], p["dy"]) for p in config["dst"]],
+                         [("lid", 800, 100, 810), ("rest", 800, 300, 1010)])
+        self.assertEqual([(p["name"], p["dx"], p["dy"], p["angle"]) for p in config["src"]],
+                         [("rest", 540, 960, 5), ("other", 640, 1010, 0), ("lid", 440, 910, 0)])
+        lid = ElementTree.fromstring(assets["lv6/atlas/lid.svg"])
+        self.assertEqual(lid.get("viewBox"), "0 0.000 200 25.000")
+
+        faults = {"a piece twice": {"pile": source["pile"] + [["lid", 0, 0, 0]]},
+                  "a piece left out": {"pile": source["pile"][1:]},
+                  "an unknown piece": {"pile": source["pile"] + [["lids", 0, 0, 0]]},
+                  "a decoy named as a piece": {"decoys": {"lid": source["decoys"]["other"]}},
+                  "a band upside down": {"pieces": {"lid": 0.5, "rest": 0.25}}}
+        for fault, change in faults.items():
+            with self.subTest(fault):
+                self.write("content/lv6/jigsaw.json", {**source, **change})
+                with self.assertRaisesRegex(ContentError, r"lv6/jigsaw\.json"):
+                    jigsaws.generate(Project(self.root))

@@ -92,6 +92,11 @@ Sprite SpriteAtlas::Find(std::string_view name) const {
     return {};
 }
 
+SpriteAtlas SpriteAtlas::Load(std::string_view folder) {
+    if (Content::List(folder).empty()) throw Error("there are no pictures in \"{}\"", folder);
+    return SpriteAtlas(std::string(folder));
+}
+
 void Read(const FieldValue& value, SpriteAtlas& out) {
     if (Content::List(value.Address()).empty())
         value.Fail("there are no pictures in \"" + value.Address() + "\"");

@@ -65,6 +65,8 @@ class SpriteAtlas {
 public:
     SpriteAtlas() = default;
     explicit SpriteAtlas(std::string folder) : folder_(std::move(folder)) {}
+    /// As an asset: throws when the folder holds no pictures.
+    static SpriteAtlas Load(std::string_view folder);
 
     explicit operator bool() const { return !folder_.empty(); }
     /// The name has no extension. Empty when there is no such picture.

@@ -5,8 +5,8 @@ namespace tricklet {
 
 /// A dark room. The switch `ctrlCell` lights the bulb, and the man runs off along `manRunPath`, growing to
 /// `manScale`, to the tick. Three taps on the mouse `mouseCell`, none more than `timeCold` after the one
-/// before, make it leap out of its hole onto the home of `cellTrans[1]`; `tapMarks` show how far a series has
-/// got, and one that lapses a tap short cues "nearMiss". The numbered pieces only come back with a cross.
+/// before, make it leap out of its hole onto the home of `cellTrans[1]`; a series that lapses a tap short
+/// cues "nearMiss". The numbered pieces only come back with a cross.
 ///
 /// `sprites`: the bulb off and on, then the switch off and on.
 class Level_314 : public Puzzle {
@@ -16,7 +16,7 @@ class Level_314 : public Puzzle {
 
     Ref<OperateCell> ctrlCell, mouseCell;
     Ref<Node> mouseTran, mouseOri, manIdle, manRun;
-    std::vector<Ref<Node>> cellTrans, manRunPath, tapMarks;
+    std::vector<Ref<Node>> cellTrans, manRunPath;
     float manRunSP = 2, manScale = 0.6f, timeCold = 0.6f;
     Ref<Image> bulbImg, openImg;
     std::vector<Sprite> sprites;
@@ -31,7 +31,7 @@ class Level_314 : public Puzzle {
         f("ctrlCell", ctrlCell)("mouseCell", mouseCell)("mouseTran", mouseTran)("mouseOri", mouseOri);
         f("cellTrans", cellTrans)("manRunPath", manRunPath)("manIdle", manIdle)("manRun", manRun);
         f("manRunSP", manRunSP)("manScale", manScale)("timeCold", timeCold)("bulbImg", bulbImg);
-        f("openImg", openImg)("sprites", sprites)("tapMarks", tapMarks);
+        f("openImg", openImg)("sprites", sprites);
         f.State("mIndex", mIndex)("mouClick", mouClick);
     }
     void Init() override {
@@ -49,7 +49,6 @@ class Level_314 : public Puzzle {
         manRun->SetScale(1);
         Activate(mouseCell);
         Deactivate(mouseTran);
-        ActivateFirst(tapMarks, 0);
         bulbImg->SetSprite(sprites.at(kBulbOff));
         openImg->SetSprite(sprites.at(kSwitchOff));
     }
@@ -62,7 +61,6 @@ class Level_314 : public Puzzle {
         mIndex = 0;
         timmer = 0;
         mouClick = false;
-        ActivateFirst(tapMarks, 0);
     }
     void OnClick(Ref<OperateCell> cell) override {
         if (win || mask || !cell) return;
@@ -96,10 +94,9 @@ class Level_314 : public Puzzle {
     void TapMouse() {
         mouClick = true;
         timmer = 0;
-        ActivateFirst(tapMarks, ++mIndex);
+        ++mIndex;
         if (mIndex < kJumpTaps) return;
         Deactivate(mouseCell);
-        ActivateFirst(tapMarks, 0);
         mouseTran->SetPosition(mouseOri->Position());
         mouseTran->SetScale(kLeapFrom);
         Activate(mouseTran);

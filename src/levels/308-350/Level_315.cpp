@@ -81,6 +81,7 @@ class Level_315 : public Puzzle {
             gameShow = true;
             timmer = gameIdle + gameScaleSp;
             ++gameIndex;
+            Cue("bout");
         });
     }
     void EndBout() {

@@ -1,10 +1,13 @@
+#include <fmt/format.h>
+
 #include "levels/kit/Decoys.h"
 
 namespace tricklet {
 
 /// Drag `lady` past `huairen`, more than `limit` to his right and then to his left, again and again: he turns
 /// to face her each time. After `countAll` passes both show `childrens[1]`, and the level is won a second
-/// later. Taps on pieces, and dropped decoys, show a cross.
+/// later. Taps on pieces, and dropped decoys, show a cross. Each pass cues "turned", and "turned1", "turned2"
+/// and on, so that the scene can show him getting dizzier.
 class Level_333 : public DecoyPuzzle {
     enum Picture { kBefore, kAfter };
     static constexpr float kWinAfter = 1;
@@ -53,17 +56,23 @@ class Level_333 : public DecoyPuzzle {
                 ++count;
                 huairen->SetScale(huairenScale);
                 isSlide = true;
+                Turned();
             }
             if (isSlide && x < his - limit) {
                 ++count;
                 huairen->SetScale({-huairenScale.x, huairenScale.y});
                 isSlide = false;
+                Turned();
             }
         }
         if (count < countAll) return;
         mask = false;
         canWin = true;
         StartRoutine(Wait1S(kWinAfter));
+    }
+    void Turned() {
+        Cue("turned");
+        Cue(fmt::format("turned{}", count));
     }
     void OnClick(Ref<OperateCell> cell) override {
         if (win || canWin || !cell) return;

@@ -78,7 +78,12 @@ class Level_342 : public DecoyPuzzle {
         Deactivate(tunList[i]);
         if (i != 0) return;
         huitou = true;
-        if (canWin) ladys[0]->childrens.at(2)->SetActive(true);
+        if (canWin) Beam();
+    }
+    /// The first woman's end picture; the scene hears "beaming" with it.
+    void Beam() {
+        ladys.at(0)->childrens.at(2)->SetActive(true);
+        Cue("beaming");
     }
     void Rain() {
         Activate(yu);
@@ -90,7 +95,7 @@ class Level_342 : public DecoyPuzzle {
                       .OnComplete([this] {
                           Deactivate(yu);
                           Cue("rained");
-                          if (huitou) ladys.at(0)->childrens.at(2)->SetActive(true);
+                          if (huitou) Beam();
                       });
     }
 };

@@ -5,7 +5,8 @@ namespace tricklet {
 /// Pieces of different sizes. One let go on another merges with it: the smaller goes, and the larger grows
 /// by a fifth; between two of a size the one let go goes. Once one is left, a tap on it shows its solved
 /// picture and wins; a tap before that is a cross. Each piece's `childrens` are [0] its normal and [1] its
-/// solved picture; `cellTrans` are the same pieces as `cellTransCell`, index for index.
+/// solved picture; `cellTrans` are the same pieces as `cellTransCell`, index for index. The scene hears
+/// "merged" at each merge, and "whole" when one is left.
 class Level_345 : public Puzzle {
     static constexpr float kGrowth = 0.2f, kGrowSeconds = 0.3f;
 
@@ -49,7 +50,7 @@ class Level_345 : public Puzzle {
         Deactivate(gone);
         Animate(grown).Scale(Vec2{kGrowth, kGrowth}, kGrowSeconds).SetRelative();
         Cue("merged");
-        --index;
+        if (--index == 1) Cue("whole");
     }
     void OnClick(Ref<OperateCell> cell) override {
         if (!cell || win || mask) return;

@@ -31,7 +31,9 @@ void Playable(Session& session, const Level& level, Problems& problems) {
 
     const LevelInfo texts = level.set->TextsOf(level.name);
     if (texts.question.empty()) problems.Add("it has no question");
-    if (texts.guides.empty() || std::ranges::count(texts.guides, "")) problems.Add("it lacks a hint");
+    if (!level.set->HintsInPicture(level.name) &&
+        (texts.guides.empty() || std::ranges::count(texts.guides, "")))
+        problems.Add("it lacks a hint");
 
     session.beforeTouch = [&](Vec2 point) { TouchTarget(point, problems); };
     problems.Try("", [&] { Player::SolveAndWin(session); });

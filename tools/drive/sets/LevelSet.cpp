@@ -18,6 +18,7 @@ std::vector<std::unique_ptr<LevelSet>> MakeSets() {
         sets.push_back(std::make_unique<ListSet>(type));
     }
     sets.push_back(std::make_unique<ModuleSet>(Modes::FoolConfig()));
+    sets.push_back(std::make_unique<ModuleSet>(Modes::StormConfig()));
     sets.push_back(std::make_unique<ModuleSet>(Modes::MomConfig()));
     return sets;
 }

@@ -32,6 +32,8 @@ public:
     virtual bool CanBeWon(const std::string& name) const = 0;
     /// In the current language.
     virtual LevelInfo TextsOf(const std::string& name) const = 0;
+    /// Its hint is shown in the level itself, and has no words.
+    virtual bool HintsInPicture(const std::string& /*name*/) const { return false; }
 
     /// Builds what a template of this mode has to stand under, if it needs anything.
     virtual Ref<Node> MakeParentFor(std::string_view /*address*/) const { return {}; }

@@ -22,14 +22,18 @@ std::vector<std::string> ModuleSet::ListedNames() const {
 
 std::vector<std::string> ModuleSet::Names() const {
     std::vector<std::string> names = ListedNames();
-    std::erase_if(names, [this](const std::string& name) { return !Content::Exists(TemplateOf(name)); });
+    // A jigsaw is there once its pieces are.
+    std::erase_if(names, [this](const std::string& name) {
+        const int resIndex = std::stoi(name);
+        return !Content::Exists(TemplateOf(name)) || (std::ranges::count(config_.jigsaws, resIndex) &&
+                                                      !Content::Exists(paths_.JigsawConfig(resIndex)));
+    });
     return names;
 }
 
 std::string ModuleSet::TemplateOf(const std::string& name) const {
     const int resIndex = std::stoi(name);
-    return std::ranges::count(config_.jigsaws, resIndex) ? paths_.JigsawGame()
-                                                         : paths_.GetGameLvPath(resIndex);
+    return IsJigsaw(name) ? paths_.JigsawGame() : paths_.GetGameLvPath(resIndex);
 }
 
 std::string ModuleSet::FolderOf(const std::string& name) const {
@@ -48,6 +52,8 @@ LevelInfo ModuleSet::TextsOf(const std::string& name) const {
     build.curLang = Modes::Lang::FromHostName(Kestrel::KestrelConector::I().CurLanguage().Name());
     Modes::LangTextManager texts(paths_, build);
     const std::string key = "ui_level_" + name;
+    // A jigsaw has a title alone: its hint is the picture.
+    if (IsJigsaw(name)) return {1, key, texts.GetText(key + "_title")};
     const std::string hint = texts.GetText(key + "_tip");
     return {1, key, texts.GetText(key + "_title"), hint, {hint}, texts.GetText(key + "_pass")};
 }

@@ -17,6 +17,7 @@ public:
     std::string FolderOf(const std::string& name) const override;
     bool CanBeWon(const std::string&) const override { return true; }
     LevelInfo TextsOf(const std::string& name) const override;
+    bool HintsInPicture(const std::string& name) const override { return IsJigsaw(name); }
 
     Ref<Node> MakeParentFor(std::string_view address) const override;
 
@@ -33,6 +34,9 @@ public:
 private:
     Modes::Module& Mode() const { return Modes::Module::Named(config_.type); }
     std::string TemplateOf(const std::string& name) const;
+    bool IsJigsaw(const std::string& name) const {
+        return std::ranges::count(config_.jigsaws, std::stoi(name)) > 0;
+    }
 
     const Modes::ModeConfig config_;
     const Modes::PathConstant paths_{config_.folder};

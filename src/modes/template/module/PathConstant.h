@@ -33,6 +33,12 @@ public:
     std::string CaseFolder(int resIndex) const {
         return fmt::format("{}/level/level_{}", TexturePath(), resIndex);
     }
+    /// The pieces of a jigsaw, and the folder of their pictures.
+    std::string JigsawConfig(int resIndex) const { return JigsawFolder(resIndex) + "/config.json"; }
+    std::string JigsawAtlas(int resIndex) const { return JigsawFolder(resIndex) + "/atlas"; }
+    std::string JigsawFolder(int resIndex) const {
+        return fmt::format("{}/game/lv{}", TexturePath(), resIndex);
+    }
     /// The folder of the cases' list pictures.
     std::string ListAtlas() const { return TexturePath() + "/list"; }
 
