@@ -6,6 +6,8 @@ namespace tricklet::Mom {
 /// The needle shakes in Mum's hand. Hold it still with one finger, and press start with another.
 class Lv7 : public Modes::BaseLevel {
     Ref<Node> target_rect, line;
+    /// The lines of the needle's trembling, shown while it shakes.
+    Ref<Node> trembling;
     /// The parts of the needle, which shake together.
     std::vector<Ref<Node>> noodles;
     Ref<Kestrel::TextBlend> start_label;
@@ -14,7 +16,8 @@ class Lv7 : public Modes::BaseLevel {
     std::vector<Tween> sequences;
 
     void Bind(Fields& f) override {
-        f("target_rect", target_rect)("line", line)("noodles", noodles)("start_label", start_label);
+        f("target_rect", target_rect)("line", line)("noodles", noodles)("start_label", start_label)(
+            "trembling", trembling);
         f.Handler("OnClickStart", [this] { OnClickStart(); });
         f.State("isClickNoodle", isClickNoodle)("isStart", isStart);
     }
@@ -31,6 +34,7 @@ class Lv7 : public Modes::BaseLevel {
     /// high.
     void FixNoodleState(bool anim, bool right) {
         StopAnimation();
+        trembling->SetActive(anim);
         const float a = right ? 0 : line->Size().y * 0.5f;
         for (const Ref<Node>& noodle : noodles) {
             const auto [b, c] = GetGameObjectPos(noodle);
