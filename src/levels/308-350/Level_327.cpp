@@ -6,25 +6,24 @@ namespace tricklet {
 /// than `timeCold` after the one before; the others only earn a cross. When all but one of the row are open,
 /// the key lies at the anchor of the last one opened, and a tap on it wins.
 ///
-/// `tapMarks` are children of one node, which stands over the thing tapped and shows how far its series has
-/// got; a series that lapses a tap short cues "nearMiss". Each "la" has `childrens` [0] whole and [1] open.
+/// Each "la" has `childrens` [0] whole and [1] open. The whole look's own children are its cracks, one more
+/// shown at each tap of a series, so the picture says how far it has got; they close again when the series
+/// moves to another thing or lapses, and one that lapses a tap short cues "nearMiss".
 class Level_327 : public Puzzle {
     static constexpr int kOpenTaps = 3;
-    static constexpr float kMarksAbove = 110;
 
     std::vector<Ref<OperateCell>> cellTrans;
     Ref<OperateCell> keyCell;
     float timeCold = 0.6f, shakeSp = 0.3f, shakeRo = 20;
-    std::vector<Ref<Node>> tapMarks;
 
     bool timing = false;
     float timmer = 0;
     int clickIndex = 0, winIndex = 0;
-    Ref<OperateCell> tTempCell;
+    Ref<OperateCell> tTempCell, cracked;
 
     void Bind(Fields& f) override {
         f("cellTrans", cellTrans)("keyCell", keyCell)("timeCold", timeCold)("shakeSp", shakeSp);
-        f("shakeRo", shakeRo)("tapMarks", tapMarks);
+        f("shakeRo", shakeRo);
         f.State("clickIndex", clickIndex)("winIndex", winIndex)("timing", timing);
     }
     void Init() override {
@@ -43,7 +42,7 @@ class Level_327 : public Puzzle {
         tTempCell = {};
         clickIndex = 0;
         winIndex = static_cast<int>(cellTrans.size()) - 1;
-        ShowMarks({});
+        ShowCracks({});
     }
     void OnUpdate() override {
         Puzzle::OnUpdate();
@@ -54,7 +53,7 @@ class Level_327 : public Puzzle {
         timing = false;
         clickIndex = 0;
         timmer = 0;
-        ShowMarks({});
+        ShowCracks({});
     }
     void OnClick(Ref<OperateCell> cell) override {
         if (win || mask || !cell) return;
@@ -77,26 +76,27 @@ class Level_327 : public Puzzle {
         if (clickIndex < kOpenTaps) {
             Animate(cell).Kill();
             Animate(cell).ShakeRotation(shakeRo, shakeSp, {.vibrato = 10, .randomness = 90, .fadeOut = true});
-            ShowMarks(cell);
+            ShowCracks(cell);
             return;
         }
         cell->GetNode().SetHittable(false);
+        ShowCracks({});
         ActivateOnly(cell->childrens, 1);
-        ShowMarks({});
         Cue("opened");
         if (--winIndex > 0) return;
         keyCell->GetNode().SetPosition(
             (cell->LRCtrlAnchor ? cell->LRCtrlAnchor : Ref<Node>(cell))->Position());
         Activate(keyCell);
     }
-    /// Over `cell`, as many as the taps of its series; none without a cell.
-    void ShowMarks(const Ref<OperateCell>& cell) {
-        if (tapMarks.empty()) return;
-        const Ref<Node> row = tapMarks.front()->Parent();
-        row->SetActive(static_cast<bool>(cell));
-        if (!cell) return;
-        row->SetPosition(cell->GetNode().Position() + Vec2{0, kMarksAbove});
-        ActivateFirst(tapMarks, clickIndex);
+    /// On `cell`, as many cracks as the taps of its series, and none on the thing cracked before; none at all
+    /// without a cell.
+    void ShowCracks(const Ref<OperateCell>& cell) {
+        if (cracked && cracked != cell) ActivateFirst(CracksOf(cracked), 0);
+        cracked = cell;
+        if (cell) ActivateFirst(CracksOf(cell), clickIndex);
+    }
+    static std::vector<Ref<Node>> CracksOf(const Ref<OperateCell>& cell) {
+        return cell->childrens.empty() ? std::vector<Ref<Node>>{} : cell->childrens.front()->Children();
     }
 };
 TRICKLET_COMPONENT(Level_327);
