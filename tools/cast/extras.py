@@ -46,6 +46,16 @@ def beard(colour):
                  "M-40 62q0 30 40 30t40-30q0-16-40-16t-40 16z", colour)
 
 
+def garlic(x, y):
+    """A bulb of garlic, about 40 across, with its tip up."""
+    return (soft(f"M{x} {y - 22}q-4 10-20 18q-8 8-4 18q6 8 24 8t24-8q4-10-4-18q-16-8-20-18z", "#FFF4DE", 3)
+            + line(f"M{x - 8} {y + 18}q-4-14 8-30M{x + 8} {y + 18}q4-14-8-30", "#EBD9B6", 3))
+
+
+GARLIC_STRING = line("M196 312q40 70 100 124", "#C9B48A", 5) + "".join(
+    garlic(x, y) for x, y in ((206, 330), (230, 364), (258, 394), (288, 420)))
+
+
 EXTRAS = {
     "apron": Extra(body=line("M212 340l-6-36M268 340l6-36", WHITE, 10) + soft("M208 340h64l6 56l18 88h-112l18-88z", WHITE, 6)
                    + line("M174 404h132", WHITE, 10) + shape("M216 428h48v14a24 22 0 0 1-48 0z", PINK)),
@@ -106,6 +116,12 @@ EXTRAS = {
                             ORANGE, 8),
                   body=oval(240, 368, 34, 34, YELLOW) + shape("M226 388q-8-40 38-50q8 44-38 50z", darker(GREEN, 0.3)) + belt(ORANGE),
                   changes={"top": GREEN, "legs": DEEP_BLUE, "shoes": ORANGE}),
+    "hunter": Extra(hat=shape("M-72-70l12-72h120l12 72z", darker(BROWN, 0.45)) + box(-74, -94, 148, 20, 0, darker(RED, 0.3))
+                    + oval(0, -66, 176, 22, darker(BROWN, 0.55)), covers_hair=True,
+                    body=shape("M172 420h136l26 136h-188z", BROWN) + line("M240 330v224", darker(BROWN, 0.3), 5)
+                    + box(172, 424, 136, 22, 4, INK) + soft("M194 430h24v34l-12 32l-12-32z", TAN, 3) + line("M206 436v40", darker(TAN, 0.25), 3),
+                    collar=mirrored(shape("M210 304l30 58l-10 16l-34-66z", darker(BROWN, 0.25)), 240)
+                    + GARLIC_STRING, changes={"top": BROWN, "legs": NAVY}),
     "keeper": Extra(hat=shape(DOME, darker(GREEN, 0.25)) + box(-124, -70, 248, 26, 13, darker(GREEN, 0.45))
                     + oval(0, -102, 18, 18, YELLOW) + oval(0, -102, 8, 8, AMBER), covers_hair=True,
                     body=star(282, 356, 15, YELLOW), changes={"top": GREEN}),
