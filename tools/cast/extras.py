@@ -17,6 +17,7 @@ class Extra:
     body: str = ""
     collar: str = ""  # Over the body and the neck.
     back: str = ""
+    torso: str = ""  # The top's outline, in its colour, in place of the usual one.
     ground: str = ""
     covers_hair: bool = False
     changes: dict = field(default_factory=dict)  # To the fields of the Person.
@@ -160,6 +161,9 @@ EXTRAS = {
                     box(-124, -86, 248, 44, 22, WHITE), dots(24, WHITE, (144, -64))),
     "scarf": Extra(collar=box(256, 316, 38, 104, 10, darker(RED)) + box(256, 384, 38, 12, 0, WHITE)
                    + box(180, 290, 120, 44, 22, RED)),
+    "round": Extra(torso="M240 298c-56 0-74 8-78 30q-56 44-50 108q6 52 60 62h136q54-10 60-62q6-64-50-108q-4-22-78-30z",
+                   body=faint(0.18, line("M180 352q16 14 34 16M300 352q-16 14-34 16M190 480q50 14 100 0", INK, 5))
+                   + dots(6, "#FFFFFF", (240, 372), (240, 416)) + faint(0.5, dots(6, INK, (240, 458)))),
     "shadow": Extra(ground=faint(0.12, oval(240, 620, 130, 19, INK))),
     "suit": Extra(body=SHIRT_FRONT + soft("M240 324l8 50l-8 14l-8-14z", RED, 3), changes={"top": NAVY, "legs": NAVY}),
     "sunglasses": Extra(face=mirrored(shape("M10-14h72q4 56-36 56t-36-56z", INK) + faint(0.4, line("M30 14l14-16", WHITE, 6)))
