@@ -17,6 +17,7 @@ class Extra:
     body: str = ""
     collar: str = ""  # Over the body and the neck.
     back: str = ""
+    torso: str = ""  # The top's outline, in its colour, in place of the usual one.
     ground: str = ""
     covers_hair: bool = False
     changes: dict = field(default_factory=dict)  # To the fields of the Person.
@@ -44,6 +45,16 @@ def beard(colour):
     """Has a gap for the mouth."""
     return shape("M-114 16q14 46 52 36q62-30 124 0q38 10 52-36q10 118-114 124q-124-6-114-124z"
                  "M-40 62q0 30 40 30t40-30q0-16-40-16t-40 16z", colour)
+
+
+def garlic(x, y):
+    """A bulb of garlic, about 40 across, with its tip up."""
+    return (soft(f"M{x} {y - 22}q-4 10-20 18q-8 8-4 18q6 8 24 8t24-8q4-10-4-18q-16-8-20-18z", "#FFF4DE", 3)
+            + line(f"M{x - 8} {y + 18}q-4-14 8-30M{x + 8} {y + 18}q4-14-8-30", "#EBD9B6", 3))
+
+
+GARLIC_STRING = line("M196 312q40 70 100 124", "#C9B48A", 5) + "".join(
+    garlic(x, y) for x, y in ((206, 330), (230, 364), (258, 394), (288, 420)))
 
 
 EXTRAS = {
@@ -106,6 +117,12 @@ EXTRAS = {
                             ORANGE, 8),
                   body=oval(240, 368, 34, 34, YELLOW) + shape("M226 388q-8-40 38-50q8 44-38 50z", darker(GREEN, 0.3)) + belt(ORANGE),
                   changes={"top": GREEN, "legs": DEEP_BLUE, "shoes": ORANGE}),
+    "hunter": Extra(hat=shape("M-72-70l12-72h120l12 72z", darker(BROWN, 0.45)) + box(-74, -94, 148, 20, 0, darker(RED, 0.3))
+                    + oval(0, -66, 176, 22, darker(BROWN, 0.55)), covers_hair=True,
+                    body=shape("M172 420h136l26 136h-188z", BROWN) + line("M240 330v224", darker(BROWN, 0.3), 5)
+                    + box(172, 424, 136, 22, 4, INK) + soft("M194 430h24v34l-12 32l-12-32z", TAN, 3) + line("M206 436v40", darker(TAN, 0.25), 3),
+                    collar=mirrored(shape("M210 304l30 58l-10 16l-34-66z", darker(BROWN, 0.25)), 240)
+                    + GARLIC_STRING, changes={"top": BROWN, "legs": NAVY}),
     "keeper": Extra(hat=shape(DOME, darker(GREEN, 0.25)) + box(-124, -70, 248, 26, 13, darker(GREEN, 0.45))
                     + oval(0, -102, 18, 18, YELLOW) + oval(0, -102, 8, 8, AMBER), covers_hair=True,
                     body=star(282, 356, 15, YELLOW), changes={"top": GREEN}),
@@ -144,6 +161,9 @@ EXTRAS = {
                     box(-124, -86, 248, 44, 22, WHITE), dots(24, WHITE, (144, -64))),
     "scarf": Extra(collar=box(256, 316, 38, 104, 10, darker(RED)) + box(256, 384, 38, 12, 0, WHITE)
                    + box(180, 290, 120, 44, 22, RED)),
+    "round": Extra(torso="M240 298c-56 0-74 8-78 30q-56 44-50 108q6 52 60 62h136q54-10 60-62q6-64-50-108q-4-22-78-30z",
+                   body=faint(0.18, line("M180 352q16 14 34 16M300 352q-16 14-34 16M190 480q50 14 100 0", INK, 5))
+                   + dots(6, "#FFFFFF", (240, 372), (240, 416)) + faint(0.5, dots(6, INK, (240, 458)))),
     "shadow": Extra(ground=faint(0.12, oval(240, 620, 130, 19, INK))),
     "suit": Extra(body=SHIRT_FRONT + soft("M240 324l8 50l-8 14l-8-14z", RED, 3), changes={"top": NAVY, "legs": NAVY}),
     "sunglasses": Extra(face=mirrored(shape("M10-14h72q4 56-36 56t-36-56z", INK) + faint(0.4, line("M30 14l14-16", WHITE, 6)))

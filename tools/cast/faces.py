@@ -1,6 +1,6 @@
 """Expressions, drawn about the head's centre. The eyes are at (-44, 10) and (44, 10)."""
-from cast.pen import (INK, MOUTH, RED, ROSE, TEAR, TONGUE, WHITE, YELLOW, box, drop, faint, line, mirrored, oval, shape,
-                      star)
+from cast.pen import (INK, MOUTH, RED, ROSE, TEAR, TONGUE, WHITE, YELLOW, box, drop, faint, line, mirrored, moved, oval,
+                      shape, star)
 
 
 def eye(x):
@@ -41,6 +41,8 @@ FACES = {
     "joy": HAPPY_EYES + GRIN + mirrored(line("M50 30v30", TEAR, 14)),
     "laugh": HAPPY_EYES + GRIN,
     "love": mirrored(shape("M44 34q-28-18-28-34a14 14 0 0 1 28-4a14 14 0 0 1 28 4q0 16-28 34z", RED)) + SMILE,
+    "hungry": wide_eyes(11) + mirrored(line("M26-30q16-10 36-2", width=7)) + shape("M4 64l26-8l6 16a13 13 0 0 1-26 8z", ROSE)
+    + line("M-28 54q28 22 58-2") + moved("translate(-22 78) scale(0.45)", shape("M0-24q16 20 16 30a16 16 0 0 1-32 0q0-10 16-30z", TEAR)),
     "neutral": EYES + line("M-16 60h32"),
     "open": EYES + oval(0, 68, 28, 26, MOUTH) + shape("M-20 86q20-22 40 0q-20 16-40 0z", TONGUE),
     "ouch": SQUEEZED_EYES + TEETH,

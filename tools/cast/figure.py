@@ -97,8 +97,10 @@ class Figure:
 
     def _torso(self):
         person = self.person
+        torso = self._layer("torso")
         if person.legs:
-            clothes = box(181, 420, 118, 70, 26, person.legs) + box(172, NECK, 136, 160, 34, person.top)
+            top = shape(torso, person.top) if torso else box(172, NECK, 136, 160, 34, person.top)
+            clothes = box(181, 420, 118, 70, 26, person.legs) + top
         else:
             clothes = shape("M196 300h88q18 0 22 24l30 156q4 22-20 22h-152q-24 0-20-22l30-156q4-24 22-24z", person.top)
         return clothes + self._layer("body") + oval(MIDDLE, 300, 30, 22, person.skin[1]) + self._layer("collar")
