@@ -115,7 +115,7 @@ class Lv2 : public Modes::BaseLevel {
     /// Out through the front, head over heels, in front of the car.
     void PlayPeopleAnimation(Ref<Node> one) {
         seats_.emplace(one.Id(), one->SiblingIndex());
-        one->SetSiblingIndex(one->Parent()->ChildCount() - 1);
+        one->BringToFront();
         const Vec2 screen = Scene::I().ScreenSize();
         const Vec2 away{-screen.x * 0.5f, one->Position().y + screen.y * 0.25f};
         Sequence()
