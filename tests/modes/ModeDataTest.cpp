@@ -51,7 +51,8 @@ TEST(ModeData, TextsFollowTheLanguageAndFallBackToEnglish) {
 TEST(ModeData, EveryTextOfAModeIsWrittenInEveryLanguage) {
     const TestEngine engine;
     std::vector<std::string> sources = Content::List("Assets/Fool");
-    std::ranges::copy(Content::List("Assets/Storm"), std::back_inserter(sources));
+    for (const char* mode : {"Assets/Storm", "Assets/Mom"})
+        std::ranges::copy(Content::List(mode), std::back_inserter(sources));
     for (const std::string& address : sources) {
         if (!address.ends_with("mode-texts.json")) continue;
         const auto source = nlohmann::json::parse(Content::Read(address));

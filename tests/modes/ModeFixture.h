@@ -70,7 +70,8 @@ protected:
         Boot();
         const std::string type = config.type;
         // The game installs its own modes.
-        if (type != "fool" && type != "storm") Module::Install(std::make_unique<Module>(std::move(config)));
+        if (type != "fool" && type != "storm" && type != "mom")
+            Module::Install(std::make_unique<Module>(std::move(config)));
         mode = &Module::Named(type);
         mode->link.AddHits(tips - mode->link.GetHits());
         Kestrel::KestrelConector::I().RegisterMessageListerner(&spy);

@@ -59,8 +59,7 @@ class Level_329 : public Puzzle {
             cellTrans[i]->SetScale(1);
             cellTrans[i]->SetPosition(oriPos[i]);
         }
-        if (!cellTrans.empty())
-            cellTrans.front()->SetSiblingIndex(cellTrans.front()->Parent()->ChildCount() - 1);
+        if (!cellTrans.empty()) cellTrans.front()->BringToFront();
         Deactivate(mouseTran);
         catImg->GetNode().SetScale({1, 1});
         DrawCat(kCatRest);

@@ -54,8 +54,7 @@ class Level_332 : public SunPuzzle {
         for (const Ref<OperateCell>& figure : cellTrans) ActivateOnly(figure->childrens, 1);
         co_yield Seconds{kWinAfter};
         if (!canWin) co_return;
-        const Ref<Node> anchor = cellTrans.at(0)->LRCtrlAnchor;
-        Solve((anchor ? anchor : Ref<Node>(cellTrans.at(0)))->Position());
+        Solve(AnchorOf(cellTrans.at(0)));
     }
 };
 TRICKLET_COMPONENT(Level_332);

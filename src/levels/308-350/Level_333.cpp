@@ -88,7 +88,7 @@ class Level_333 : public DecoyPuzzle {
         ShowPicture(kAfter);
         FreezeDecoys();
         co_yield Seconds{seconds};
-        if (canWin) Solve(huairen->LRCtrlAnchor ? huairen->LRCtrlAnchor->Position() : huairen->Position());
+        if (canWin) Solve(AnchorOf(huairen));
     }
 };
 TRICKLET_COMPONENT(Level_333);

@@ -88,7 +88,7 @@ class Level_334 : public DecoyPuzzle {
     void OnClick(Ref<OperateCell> cell) override {
         if (win) return;
         if (cell == heart && canWin) {
-            Solve(heart->LRCtrlAnchor ? heart->LRCtrlAnchor->Position() : heart->Position());
+            Solve(AnchorOf(heart));
         } else if (cell) {
             Fail(cell->Position());
         }

@@ -76,7 +76,7 @@ class Level_335 : public DecoyPuzzle {
         ShowParts({kPeeking}, {kShut});
         co_yield Seconds{kPeekSeconds};
         ShowParts({kOpen}, {kPeeking});
-        if (canWin) Solve(door->LRCtrlAnchor ? door->LRCtrlAnchor->Position() : door->Position());
+        if (canWin) Solve(AnchorOf(door));
     }
 };
 TRICKLET_COMPONENT(Level_335);

@@ -59,7 +59,7 @@ class Level_336 : public DecoyPuzzle {
     }
     void OnClick(Ref<OperateCell> cell) override {
         if (win || canWin) return;
-        if (cell) Fail(cell->LRCtrlAnchor ? cell->LRCtrlAnchor->Position() : cell->Position());
+        if (cell) Fail(AnchorOf(cell));
         target = {};
     }
     void OnRelease() override {
@@ -76,7 +76,7 @@ class Level_336 : public DecoyPuzzle {
             seq.Append(Animate(yinfuIamge[i]).Rotate(newRotate[i], kRockSeconds).SetEase(Ease::InOutSine));
         seq.LoopForever(Loop::Yoyo);
         co_yield Seconds{kWinAfter};
-        if (canWin) Solve(man->LRCtrlAnchor ? man->LRCtrlAnchor->Position() : man->Position());
+        if (canWin) Solve(AnchorOf(man));
     }
 };
 TRICKLET_COMPONENT(Level_336);

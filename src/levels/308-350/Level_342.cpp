@@ -50,10 +50,7 @@ class Level_342 : public DecoyPuzzle {
         if (win || mask || !cell) return;
         target = {};
         const Ref<OperateCell>& first = ladys.at(0);
-        if (cell == first && huitou && canWin) {
-            const Ref<Node> anchor = first->LRCtrlAnchor;
-            return Solve((anchor ? anchor : Ref<Node>(first))->Position());
-        }
+        if (cell == first && huitou && canWin) return Solve(AnchorOf(first));
         if (const auto spot = std::ranges::find(tunList, cell); spot != tunList.end())
             TurnRound(spot - tunList.begin());
         Fail(cell->GetNode().Position());

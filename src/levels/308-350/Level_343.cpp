@@ -42,9 +42,6 @@ class Level_343 : public Puzzle {
     }
 
     void ShowPicture(Picture picture, bool shown) { phone->childrens.at(picture)->SetActive(shown); }
-    static Vec2 AnchorOf(const Ref<OperateCell>& cell) {
-        return cell->LRCtrlAnchor ? cell->LRCtrlAnchor->Position() : cell->Position();
-    }
 
     /// The reach only grows.
     void CheckLenth(float value) {

@@ -35,9 +35,6 @@ class Level_344 : public Puzzle {
     }
 
     void ShowPicture(Picture picture, bool shown) { man->childrens.at(picture)->SetActive(shown); }
-    static Vec2 AnchorOf(const Ref<OperateCell>& cell) {
-        return cell->LRCtrlAnchor ? cell->LRCtrlAnchor->Position() : cell->Position();
-    }
 
     void OnErasure() override {
         if (target != yumao || !Input::I().IsPointerHeld() || canWin || PieceUnder(yumao) != nao) return;

@@ -59,7 +59,7 @@ class Level_346 : public Puzzle {
                             {this, [this] {
                                  jintiao->SetActive(false);
                                  ActivateOnly(Nodes(man->childrens), kAfter);
-                                 Solve(man->LRCtrlAnchor ? man->LRCtrlAnchor->Position() : man->Position());
+                                 Solve(AnchorOf(man));
                              }}));
     }
     void OnClick(Ref<OperateCell> cell) override {

@@ -1,4 +1,5 @@
 #include "levels/kit/Puzzle.h"
+#include "levels/kit/RemoteDrag.h"
 
 namespace tricklet {
 
@@ -18,7 +19,7 @@ class Level_347 : public Puzzle {
     float speed = 1, limitDistance = 200;
 
     bool canWin = false;
-    Vec2 offset1, preP, curP;
+    RemoteDrag scroll_;
     Tween seq;
 
     void Bind(Fields& f) override {
@@ -48,17 +49,11 @@ class Level_347 : public Puzzle {
 
     void OnPress() override {
         Puzzle::OnPress();
-        if (target != mouseCell) return;
-        preP = Input::I().Pointer();
-        offset1 = chitang->LocalPosition();
+        if (target == mouseCell) scroll_.Grab(chitang, Input::I().Pointer());
     }
     void OnDrag() override {
         Puzzle::OnDrag();
-        if (target != mouseCell) return;
-        curP = Input::I().Pointer();
-        chitang->SetLocalPosition(offset1 + (curP - preP) * speed);
-        preP = curP;
-        offset1 = chitang->LocalPosition();
+        if (target == mouseCell) scroll_.Follow(Input::I().Pointer(), speed);
     }
     void OnClick(Ref<OperateCell> cell) override {
         Puzzle::OnClick(cell);

@@ -1,4 +1,4 @@
-#include "levels/kit/Puzzle.h"
+#include "levels/kit/Decoys.h"
 
 namespace tricklet {
 
@@ -6,26 +6,26 @@ namespace tricklet {
 /// goes back with one. The only way is a flick upwards: on `youling[0]` it flies off to `targetPos[0]` and
 /// the level is won, the tick showing at `youling[1]`'s mark; on `youling[1]` it only hops to
 /// `targetPos[1]`, with a cross, and stays there.
-class Level_349 : public Puzzle {
+class Level_349 : public DecoyPuzzle {
     enum Ghost { kAnswer, kOther };
-    static constexpr float kFlySeconds = 0.3f, kHomeSeconds = 0.5f;
+    static constexpr float kFlySeconds = 0.3f;
 
-    std::vector<Ref<OperateCell>> gongJuCell, youling;
+    std::vector<Ref<OperateCell>> youling;
     std::vector<Ref<Node>> targetPos;
 
     bool canWin = false;
     RoutineHandle flight_;
 
     void Bind(Fields& f) override {
-        f("gongJuCell", gongJuCell)("youling", youling)("targetPos", targetPos);
+        DecoyPuzzle::Bind(f);
+        f("youling", youling)("targetPos", targetPos);
         f.State("canWin", canWin);
     }
     void Init() override {
         Puzzle::Init();
         canWin = false;
         flight_.Stop();
-        for (const Ref<OperateCell>& tool : gongJuCell) Animate(tool).Kill();
-        PutHome(gongJuCell);
+        PutDecoysBack();
         PutHome(youling);
     }
 
@@ -37,11 +37,7 @@ class Level_349 : public Puzzle {
     }
     void OnRelease() override {
         Puzzle::OnRelease();
-        if (win || mask || canWin) return;
-        if (Nodes(gongJuCell).Contains(target)) {
-            SendHome(target, kHomeSeconds);
-            Fail(target);
-        }
+        if (!win && !mask && !canWin) ReturnDecoy();
     }
     void OnUDErasure() override {
         Puzzle::OnUDErasure();
@@ -49,10 +45,7 @@ class Level_349 : public Puzzle {
         if (target == youling.at(kAnswer)) {
             mask = canWin = true;
             flight_ = Glide(youling[kAnswer], targetPos.at(kAnswer)->Position(), kFlySeconds,
-                            {this, [this] {
-                                 win = true;
-                                 Solve(youling.at(kOther)->LRCtrlAnchor->Position());
-                             }});
+                            {this, [this] { Solve(youling.at(kOther)->LRCtrlAnchor->Position()); }});
         } else if (target == youling.at(kOther)) {
             const Ref<OperateCell> other = youling[kOther];
             Glide(other, targetPos.at(kOther)->Position(), kFlySeconds,

@@ -36,7 +36,7 @@ class Level_350 : public Puzzle {
             StartRoutine(Wait1S());
             return;
         } else {
-            Fail(MarkOf(cell));
+            Fail(AnchorOf(cell));
         }
         target = {};
     }
@@ -56,9 +56,6 @@ class Level_350 : public Puzzle {
         man->childrens.at(kBefore)->SetActive(false);
         man->childrens.at(kAfter)->SetActive(true);
         baozhi->SetActive(true);
-    }
-    static Vec2 MarkOf(const Ref<OperateCell>& cell) {
-        return (cell->LRCtrlAnchor ? cell->LRCtrlAnchor : Ref<Node>(cell))->Position();
     }
 };
 TRICKLET_COMPONENT(Level_350);

@@ -1,50 +1,40 @@
 #include "levels/kit/IndexNames.h"
-#include "levels/kit/Puzzle.h"
+#include "levels/kit/SunPuzzle.h"
 
 namespace tricklet {
 
-/// The sun `sunCell`, dropped within `sunDisLimit` of its mark `sunTarRect` (measured between anchored
-/// positions), settles there, and its halo `sunHaloImg` starts to pulse from `haloCol` to white at
-/// `haloAlpha`, `haloSp` seconds each way, for as long as the level lasts. At the end of the first pulse the
-/// man `man1Img` changes, and the answer `result` may be tapped; until then the level takes no input. Let go
-/// elsewhere, the sun goes back to `textLan` with a cross. Pieces named "glass" come off when dragged away;
-/// decoys named by their index glide home with a cross.
-class Level_Pop_1002 : public Puzzle {
+/// The sun, dropped near enough to its mark, settles there and its halo pulses for as long as the level
+/// lasts (see `SunPuzzle`; its start is `textLan`). At the end of the first pulse the man `man1Img` changes,
+/// and the answer `result` may be tapped; until then the level takes no input. Let go elsewhere, the sun
+/// goes back with a cross. Pieces named "glass" come off when dragged away; decoys named by their index
+/// glide home with a cross.
+class Level_Pop_1002 : public SunPuzzle {
     enum Picture { kBefore, kAfter };
     static constexpr float kMoveSeconds = 0.5f;
     static constexpr std::string_view kGlass = "glass";
 
-    Ref<OperateCell> sunCell, result;
+    Ref<OperateCell> result;
     std::vector<Ref<Node>> glasses, cellTrans;
-    Color haloCol{1, 1, 1, 0};
-    Ref<Node> textLan, sunTarRect;
-    Ref<Image> sunHaloImg, man1Img;
+    Ref<Image> man1Img;
     std::vector<Sprite> sprites;
-    float sunDisLimit = 200, haloSp = 0.6f, haloAlpha = 0.9f;
 
     /// The halo's first pulse is over.
     bool canWin = false;
     NamedHomes cellPos;
     bool recorded_ = false;
-    Tween tweener;
 
     void Bind(Fields& f) override {
-        f("sunCell", sunCell)("result", result)("glasses", glasses)("cellTrans", cellTrans)("haloCol",
-                                                                                            haloCol);
-        f("textLan", textLan)("sunTarRect", sunTarRect)("sunHaloImg", sunHaloImg)("man1Img", man1Img);
-        f("sprites", sprites)("sunDisLimit", sunDisLimit)("haloSp", haloSp)("haloAlpha", haloAlpha);
+        BindSun(f, "textLan");
+        f("result", result)("glasses", glasses)("cellTrans", cellTrans)("man1Img", man1Img)("sprites",
+                                                                                            sprites);
         f.State("canWin", canWin);
     }
     void Init() override {
-        Puzzle::Init();
+        SunPuzzle::Init();
         canWin = false;
-        sunCell->SetPosition(textLan->Position());
-        sunCell->CanMove = true;
+        ResetSun();
         // The decoys' places are taken once; they are not put back.
         if (!std::exchange(recorded_, true)) cellPos.PutBack(cellTrans, "cellTrans");
-        tweener.Kill();
-        sunHaloImg->SetActive(false);
-        sunHaloImg->SetColor(haloCol);
         Activate(glasses);
         Dress(kBefore);
     }
@@ -63,14 +53,9 @@ class Level_Pop_1002 : public Puzzle {
         Puzzle::OnRelease();
         if (win || mask || !target) return;
         if (target == sunCell && !canWin) {
-            if (Distance(sunCell->AnchoredPosition(), sunTarRect->AnchoredPosition()) <= sunDisLimit) {
-                sunCell->CanMove = false;
-                mask = true;
-                Glide(sunCell, sunTarRect->Position(), kMoveSeconds, {this, [this] { Shine(); }});
-            } else {
-                Glide(sunCell, textLan->Position(), kMoveSeconds);
-                Fail(sunCell);
-            }
+            if (!SunPlaced()) return RejectSun();
+            mask = true;
+            SettleSun([this] { Shone(); });
         } else if (target->Name() == kGlass) {
             target->SetActive(false);
         } else if (const std::optional<Vec2> home = cellPos.Of(target)) {
@@ -79,19 +64,13 @@ class Level_Pop_1002 : public Puzzle {
         }
     }
 
-    /// The halo pulses on for good; the level opens again when the first pulse has come and gone.
-    void Shine() {
-        sunHaloImg->SetActive(true);
-        tweener = Animate(sunHaloImg)
-                      .Tint({1, 1, 1, haloAlpha}, haloSp)
-                      .SetLoops(-1, Loop::Yoyo)
-                      .OnStepComplete([this] {
-                          if (canWin) return;
-                          mask = false;
-                          canWin = true;
-                          Dress(kAfter);
-                          Cue("sunny");
-                      });
+    /// The level opens again when the halo's first pulse has come and gone.
+    void Shone() {
+        if (canWin) return;
+        mask = false;
+        canWin = true;
+        Dress(kAfter);
+        Cue("sunny");
     }
     void Dress(Picture picture) {
         man1Img->SetSprite(sprites.at(picture));

@@ -78,6 +78,10 @@ protected:
 
     /// The piece that `piece` was dropped on, if any: the next one under its position.
     Ref<OperateCell> PieceUnder(Ref<Node> piece) { return UiHitted(piece->Position(), 1); }
+    /// Where a mark on the piece goes: at its `LRCtrlAnchor` when the template gives one, else at its middle.
+    static Vec2 AnchorOf(const Ref<OperateCell>& piece) {
+        return piece->LRCtrlAnchor ? piece->LRCtrlAnchor->Position() : piece->Position();
+    }
     /// Starts `MoveTo`.
     RoutineHandle Glide(Ref<Node> node, Vec2 to, float seconds, Callback<> done = {}) {
         return StartRoutine(MoveTo(node, to, seconds, std::move(done)));

@@ -2,9 +2,9 @@
 
 namespace tricklet {
 
-void SunPuzzle::BindSun(Fields& f) {
-    f("sunCell", sunCell)("haloCol", haloCol)("oldPos", oldPos)("sunTarRect", sunTarRect)("sunHaloImg",
-                                                                                          sunHaloImg);
+void SunPuzzle::BindSun(Fields& f, std::string_view start) {
+    f("sunCell", sunCell)("haloCol", haloCol)(start, oldPos)("sunTarRect", sunTarRect)("sunHaloImg",
+                                                                                       sunHaloImg);
     f("sunDisLimit", sunDisLimit)("haloSp", haloSp)("haloAlpha", haloAlpha);
 }
 

@@ -95,7 +95,7 @@ void JigsawGame::InitSpPosition(Ref<Node> parent, const std::vector<GameObjInfo>
         AddSprite(piece, sprite);
         piece->SetLocalPosition(parent->ToLocal(
             {middle.x + (info.dx - kFrameMiddle.x) * s, middle.y - (info.dy - kFrameMiddle.y) * s}));
-        piece->SetSiblingIndex(piece->Parent()->ChildCount() - 1);
+        piece->BringToFront();
         piece->SetRotation(info.angle);
     }
 }
@@ -191,7 +191,7 @@ void JigsawGame::PlayDstImgAnimation(Vec2 centre) {
 
 void JigsawGame::PlayFunsionAnimation(Vec2 centre) {
     anim_node->SetActive(true);
-    anim_node->SetSiblingIndex(anim_node->Parent()->ChildCount() - 1);
+    anim_node->BringToFront();
     anim_node->SetPosition(centre);
     const Ref<Animator> effect = anim_node->Get<Animator>();
     effect->onClipEnd.Connect(this, [this](const std::string&) { anim_node->SetActive(false); });

@@ -24,9 +24,8 @@ std::vector<std::string> ModuleSet::Names() const {
     std::vector<std::string> names = ListedNames();
     // A jigsaw is there once its pieces are.
     std::erase_if(names, [this](const std::string& name) {
-        const int resIndex = std::stoi(name);
-        return !Content::Exists(TemplateOf(name)) || (std::ranges::count(config_.jigsaws, resIndex) &&
-                                                      !Content::Exists(paths_.JigsawConfig(resIndex)));
+        return !Content::Exists(TemplateOf(name)) ||
+               (IsJigsaw(name) && !Content::Exists(paths_.JigsawConfig(std::stoi(name))));
     });
     return names;
 }

@@ -58,7 +58,7 @@ class Lv2 : public Modes::BaseLevel {
     void MoveToPos(Vec2 point) {
         const Vec2 v = seat_belt_1->Position() - point;
         seat_belt_1->SetHeight(v.Length() / GetBaseScale());
-        seat_belt_1->SetRotation(std::atan2(v.y, v.x) * 57.295776f - 90);
+        seat_belt_1->SetRotation(v.Angle() - 90);
     }
 
     void OnTouchMove(Ref<Node> obj, const Gesture& gesture) override {
@@ -115,7 +115,7 @@ class Lv2 : public Modes::BaseLevel {
     /// Out through the front, head over heels, in front of the car.
     void PlayPeopleAnimation(Ref<Node> one) {
         seats_.emplace(one.Id(), one->SiblingIndex());
-        one->SetSiblingIndex(one->Parent()->ChildCount() - 1);
+        one->BringToFront();
         const Vec2 screen = Scene::I().ScreenSize();
         const Vec2 away{-screen.x * 0.5f, one->Position().y + screen.y * 0.25f};
         Sequence()
