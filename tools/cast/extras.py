@@ -165,6 +165,7 @@ EXTRAS = {
                    body=faint(0.18, line("M180 352q16 14 34 16M300 352q-16 14-34 16M190 480q50 14 100 0", INK, 5))
                    + dots(6, "#FFFFFF", (240, 372), (240, 416)) + faint(0.5, dots(6, INK, (240, 458)))),
     "shadow": Extra(ground=faint(0.12, oval(240, 620, 130, 19, INK))),
+    "star": Extra(body=star(240, 366, 18, YELLOW)),  # The cape's emblem, small, pinned on the chest.
     "suit": Extra(body=SHIRT_FRONT + soft("M240 324l8 50l-8 14l-8-14z", RED, 3), changes={"top": NAVY, "legs": NAVY}),
     "sunglasses": Extra(face=mirrored(shape("M10-14h72q4 56-36 56t-36-56z", INK) + faint(0.4, line("M30 14l14-16", WHITE, 6)))
                         + line("M-108-10h216")),
