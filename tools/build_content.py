@@ -26,6 +26,7 @@ GENERATORS = [
     "texts.mode_tables",
     "texts.play_order",
     "texts.sdk_tables",
+    "texts.spotwise_tables",
 ]
 
 

@@ -7,11 +7,13 @@
 #include "framework/panels/UIPanelManager.h"
 #include "level/LevelBase.h"
 #include "level/LevelManager.h"
+#include "modes/spotwise/SWConector.h"
 #include "modes/template/play/GameMain.h"
 #include "sdk/bridge/InternalHostContext.h"
 #include "shop/ShopLayer.h"
 #include "themes/ThemeManager.h"
 #include "themes/modules/ExThemeSceneManager.h"
+#include "themes/modules/StandaloneModes.h"
 
 namespace tricklet::Game {
 
@@ -24,7 +26,20 @@ void InstallMode(std::unique_ptr<Modes::Module> module) {
     });
 }
 
+/// Spotwise, for the theme screens, which know it only by this hook.
+class FindMode final : public IFindMode {
+    void LoadGame() override { Spotwise::SWConector::I().LoadGame(); }
+    void BackToList() override { Spotwise::SWConector::I().BackToList(); }
+    void Hide() override {
+        if (Spotwise::SWConector::Exists()) Spotwise::SWConector::I().Hide();
+    }
+    void Release() override {
+        if (Spotwise::SWConector::Exists()) Spotwise::SWConector::I().Dispose();
+    }
+};
+
 void InstallModes() {
+    IFindMode::Install(Shared<FindMode>());
     InstallMode(std::make_unique<Modes::Module>(Modes::FoolConfig()));
     InstallMode(std::make_unique<Modes::Module>(Modes::StormConfig()));
     InstallMode(std::make_unique<Modes::Module>(Modes::MomConfig()));

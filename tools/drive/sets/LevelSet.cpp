@@ -7,6 +7,7 @@
 #include "drive/session/Session.h"
 #include "drive/sets/ListSet.h"
 #include "drive/sets/ModuleSet.h"
+#include "drive/sets/SpotwiseSet.h"
 
 namespace tricklet::Drive {
 namespace {
@@ -20,6 +21,7 @@ std::vector<std::unique_ptr<LevelSet>> MakeSets() {
     sets.push_back(std::make_unique<ModuleSet>(Modes::FoolConfig()));
     sets.push_back(std::make_unique<ModuleSet>(Modes::StormConfig()));
     sets.push_back(std::make_unique<ModuleSet>(Modes::MomConfig()));
+    sets.push_back(std::make_unique<SpotwiseSet>());
     return sets;
 }
 
