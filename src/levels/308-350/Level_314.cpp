@@ -5,8 +5,9 @@ namespace tricklet {
 
 /// A dark room. The switch `ctrlCell` lights the bulb, and the man runs off along `manRunPath`, growing to
 /// `manScale`, to the tick. Three taps on the mouse `mouseCell`, none more than `timeCold` after the one
-/// before, make it leap out of its hole onto the home of `cellTrans[1]`; a series that lapses a tap short
-/// cues "nearMiss". The numbered pieces only come back with a cross.
+/// before, make it leap from `mouseOri` onto the home of `cellTrans[1]`, cueing "leapt"; each tap short of
+/// that cues "squeak", and a series that lapses a tap short cues "nearMiss". The numbered pieces only come
+/// back with a cross.
 ///
 /// `sprites`: the bulb off and on, then the switch off and on.
 class Level_314 : public Puzzle {
@@ -95,7 +96,7 @@ class Level_314 : public Puzzle {
         mouClick = true;
         timmer = 0;
         ++mIndex;
-        if (mIndex < kJumpTaps) return;
+        if (mIndex < kJumpTaps) return Cue("squeak");
         Deactivate(mouseCell);
         mouseTran->SetPosition(mouseOri->Position());
         mouseTran->SetScale(kLeapFrom);
