@@ -23,7 +23,7 @@
 namespace tricklet {
 namespace {
 
-constexpr float kStep = HerdBehaviorPanel::CardSize / 2;
+constexpr float kGridStep = HerdBehaviorPanel::CardSize / 2;
 /// Each card of a side heap lies this much further along the fan than the one below it.
 constexpr float kFanStep = 10;
 
@@ -82,7 +82,8 @@ void HerdBehaviorPanel::Bind(Fields& f) {
     f("cardOption", cardOption)("effectOption", effectOption);
     f.State("gameStatus", gameStatus)("curLevel", curLevel)("tweenFlag", tweenFlag)("nextCard", nextCard);
     f.State("revokeState", revokeFlag)("removeState", removeFlag)("shuffeState", shuffeFlag);
-    f.State("resurgenceState", resurgenceFlag)("timmer", timmer);
+    f.State("resurgenceState", resurgenceFlag)("timmer", timmer)("strayCard", strayCard);
+    f.State("days", HBDataManager::I().HBSaveData().days)("slotCount", slotCount_);
 }
 
 void HerdBehaviorPanel::Initialized() {
@@ -200,7 +201,7 @@ bool HerdBehaviorPanel::Escape() {
 // Building a map
 
 Vec2 HerdBehaviorPanel::CellPosition(int row, int column) const {
-    return kStartPos + Vec2{kStep * static_cast<float>(column), -kStep * static_cast<float>(row)};
+    return kStartPos + Vec2{kGridStep * static_cast<float>(column), -kGridStep * static_cast<float>(row)};
 }
 
 void HerdBehaviorPanel::CreateMap() {
@@ -388,7 +389,7 @@ void HerdBehaviorPanel::GameStart() {
 
 void HerdBehaviorPanel::OnUpdate() {
     if (!pause) {
-        timmer += kStep;
+        timmer += Time::kStep;
         ShowClock();
     }
     if (gameStatus == 1 && tweenFlag == 0 && std::exchange(planStale_, false)) PlanNextCard();
@@ -403,6 +404,16 @@ void HerdBehaviorPanel::PlanNextCard() {
         plan_ = SolveCards(table_, 50'000).value_or(std::vector<int>{});
     }
     if (!plan_.empty()) nextCard = &optionPair.at(&table_.Block(plan_.front()))->GetNode();
+    // And one that cannot make three alike with the bar.
+    strayCard = {};
+    for (const auto& card : table_.AllBlocks()) {
+        const auto alike = std::ranges::count(table_.Slots(), card->type, &BlockType::type);
+        if (table_.CanTake(*card) && alike < 2) {
+            strayCard = &optionPair.at(card.get())->GetNode();
+            break;
+        }
+    }
+    slotCount_ = static_cast<int>(table_.Slots().size());
 }
 
 void HerdBehaviorPanel::CardClick(BlockType* card, Ref<HBCardOption> option) {
@@ -429,7 +440,7 @@ void HerdBehaviorPanel::StopSlotTweens() {
 void HerdBehaviorPanel::ResetSlotTween() {
     const auto& slots = table_.Slots();
     tweenFlag = static_cast<int>(slots.size());
-    nextCard = {};
+    nextCard = strayCard = {};
     planStale_ = true;
     for (int i = 0; i < SlotNum && i < static_cast<int>(slots.size()); ++i) {
         slotTweens[i].Kill();

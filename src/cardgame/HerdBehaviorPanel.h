@@ -101,8 +101,10 @@ private:
     int gameStatus = 0;
     float timmer = 0;
     Tween slide_;
-    /// For scripts: a card whose tap keeps the game winnable, and the order that it starts.
-    Ref<Node> nextCard;
+    /// For scripts, once the bar rests: a card whose tap keeps the game winnable, with the order of taps
+    /// that it starts, and a card that makes no three alike.
+    Ref<Node> nextCard, strayCard;
+    int slotCount_ = 0;
     std::vector<int> plan_;
     bool planStale_ = false;
 
