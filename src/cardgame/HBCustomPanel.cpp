@@ -125,7 +125,7 @@ private:
     }
 
     void Show(const Kestrel::Args& para) override {
-        hideCall = para.Count() > 0 ? para.Get<Callback<>>(0) : Callback<>();
+        hideCall = para.Find<Callback<>>(0).value_or(Callback<>());
         UIPanelBase::Show(para);
     }
 

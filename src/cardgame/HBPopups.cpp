@@ -151,8 +151,8 @@ private:
         });
     }
     void Show(const Kestrel::Args& para) override {
-        curType = para.Get<int>(0);
-        closeCall = para.Get<Callback<int, bool>>(1);
+        curType = std::clamp(para.Find<int>(0).value_or(0), 0, 3);
+        closeCall = para.Find<Callback<int, bool>>(1).value_or(Callback<int, bool>());
         getFlag = false;
         PopupPanel::Show(para);
     }
@@ -252,8 +252,8 @@ private:
         f("guideText", guideText)("uvImg", uvImg);
     }
     void Show(const Kestrel::Args& para) override {
-        curType = para.Get<int>(0);
-        closeCall = para.Get<Callback<>>(1);
+        curType = para.Find<int>(0).value_or(0);
+        closeCall = para.Find<Callback<>>(1).value_or(Callback<>());
         UIPanelBase::Show(para);
     }
     void UpdatePanel() override {
@@ -339,10 +339,10 @@ private:
         });
     }
     void Show(const Kestrel::Args& para) override {
-        curLevel = para.Get<int>(0);
-        winFlag = para.Get<bool>(1);
-        resultAction = para.Get<Callback<>>(2);
-        timmerCost = para.Get<float>(3);
+        curLevel = para.Find<int>(0).value_or(0);
+        winFlag = para.Find<bool>(1).value_or(false);
+        resultAction = para.Find<Callback<>>(2).value_or(Callback<>());
+        timmerCost = para.Find<float>(3).value_or(0);
         PopupPanel::Show(para);
     }
     void UpdatePanel() override {
@@ -355,7 +355,7 @@ private:
     void UpdateText() override {
         if (winFlag) {
             winDateText->SetText(Today());
-            winGuideText1->SetText(Sdk("Hb_win_title"));
+            SetTitle(Sdk("Hb_win_title"));
             winGuideText2->SetText(SdkFormat(
                 "Hb_win_guide1", fmt::format(fmt::runtime(AttentColor), fmt::format("{}%", percent))));
             const int s = static_cast<int>(timmerCost);
@@ -364,9 +364,9 @@ private:
             winGuideText3->SetText(timmerGuide);
             return;
         }
+        // The heading is the pill's.
         SetTitle(Sdk("Hb_lose_title"));
         shareText->SetText(Sdk("Hb_share"));
-        titleText->SetText(Sdk("Hb_lose_title"));
         guideText->SetText(
             SdkFormat("Hb_lose_counter",
                       fmt::format(fmt::runtime(RedColor), HBDataManager::I().HBSaveData().enterCount)));

@@ -115,6 +115,8 @@ void HerdBehaviorPanel::UpdatePanel() {
         UIManager::I().EndLoading({this, &HerdBehaviorPanel::RefreshCompletedCon});
         return;
     }
+    // Only an entry through the loader brings the maps.
+    if (HBResourcesManager::I().MapConfigs.size() < 2) return;
     redMarkRevokeFlag = redMarkRemoveFlag = redMarkShuffeFlag = true;
     completedCon->SetActive(false);
     gameCon->SetActive(true);
