@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 #include "engine/Log.h"
 #include "framework/storage/JsonUtils.h"
@@ -37,9 +38,9 @@ int HBMapConfig::BoardCardCount() const {
 }
 
 int HBMapConfig::TopLayerCardCount() const {
-    for (auto grid = Layers.rbegin(); grid != Layers.rend(); ++grid) {
+    for (const auto& grid : std::views::reverse(Layers)) {
         int count = 0;
-        for (const auto& row : *grid) count += static_cast<int>(std::ranges::count(row, 1));
+        for (const auto& row : grid) count += static_cast<int>(std::ranges::count(row, 1));
         if (count > 0) return count;
     }
     return 0;
@@ -126,7 +127,7 @@ void CardTable::ForNeighbourTops(int row, int column, Visit visit) {
 
 void CardTable::Deal(const HBMapConfig& map, std::vector<CardFace> faces, HBRandom& random) {
     allBlocks_.clear();
-    chessBoard_.assign(MaxRow * MaxCol, {});
+    chessBoard_.assign(std::size_t{MaxRow} * MaxCol, {});
     randomBlocksVal_.clear();
     slotAreaVal_.clear();
     opHistory_.clear();

@@ -1,6 +1,7 @@
 #include "cardgame/HerdBehaviorPanel.h"
 
 #include <cmath>
+#include <ranges>
 
 #include "app/MainSubType.h"
 #include "app/audio/AudioManager.h"
@@ -322,9 +323,7 @@ void HerdBehaviorPanel::SpawnCards() {
         for (const Ref<HBCardOption>& option : options) option->GetNode().SetSiblingIndex(0);
     }
     // Each layer over the ones below it.
-    for (auto layer = layerRectPair.rbegin(); layer != layerRectPair.rend(); ++layer) {
-        layer->second->SetSiblingIndex(0);
-    }
+    for (const auto& [layer, container] : std::views::reverse(layerRectPair)) container->SetSiblingIndex(0);
 
     const auto& heaps = table_.Heaps();
     for (std::size_t i = 0; i < heaps.size(); ++i) {
@@ -371,9 +370,9 @@ void HerdBehaviorPanel::GameStart() {
     HBSaveData& save = HBDataManager::I().HBSaveData();
     tutHandRect->SetActive(false);
     if (!save.tutFlag) {
-        for (auto layer = layerRectPair.rbegin(); layer != layerRectPair.rend(); ++layer) {
-            if (layer->second->ChildCount() == 0) continue;
-            const Ref<Node> third = layer->second->Child(std::min(2, layer->second->ChildCount() - 1));
+        for (const auto& [layer, container] : std::views::reverse(layerRectPair)) {
+            if (container->ChildCount() == 0) continue;
+            const Ref<Node> third = container->Child(std::min(2, container->ChildCount() - 1));
             tutHandRect->SetActive(true);
             tutHandRect->SetLocalPosition(gameCenter->ToLocal(third->Position()));
             break;

@@ -21,6 +21,7 @@ std::vector<std::vector<int>> Grid(int rows, std::initializer_list<std::pair<int
 
 std::vector<CardFace> Faces(int count) {
     std::vector<CardFace> faces;
+    faces.reserve(count);
     for (int i = 0; i < count; ++i) faces.push_back({fmt::format("face{}", i), i});
     return faces;
 }
@@ -49,10 +50,8 @@ TEST(CardDeal, RoundsTheTotalUpToWholeTriplesOfEveryFaceThroughTheHeaps) {
         {10, 2, {1, 0}, {2, 0}},        // 11 cards to 12: a step of 1, and nothing left for the last
     };
     for (const Case& c : cases) {
-        std::vector<std::pair<int, int>> cells;
-        for (int i = 0; i < c.boardCards; ++i) cells.emplace_back(i / 13, i % 13);
         std::vector<std::vector<int>> grid(5, std::vector<int>(13, 0));
-        for (const auto& [row, column] : cells) grid[row][column] = 1;
+        for (int i = 0; i < c.boardCards; ++i) grid[i / 13][i % 13] = 1;
         CardTable table;
         HBRandom random(7);
         table.Deal(Map({grid}, c.heaps, c.typeNum), Faces(c.typeNum), random);
