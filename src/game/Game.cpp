@@ -3,6 +3,7 @@
 #include "app/boot/GameManager.h"
 #include "app/boot/Managers.h"
 #include "app/ui/UIManager.h"
+#include "cardgame/CardGame.h"
 #include "engine/Scene.h"
 #include "framework/panels/UIPanelManager.h"
 #include "level/LevelBase.h"
@@ -54,6 +55,7 @@ void Start() {
     IThemeManager::Install(ThemeManager::I());
     IExThemeSceneManager::Install(ExThemeSceneManager::I());
     InstallModes();
+    CardGame::Install();
 
     const Ref<Node> boot = Scene::I().Backstage().CreateChild("GameManager");
     boot->Add<StartUp>();

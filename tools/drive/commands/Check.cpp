@@ -1,7 +1,9 @@
 #include "app/text/Languages.h"
+#include "cardgame/HBData.h"
 #include "drive/check/Checks.h"
 #include "drive/commands/Commands.h"
 #include "drive/commands/Trials.h"
+#include "engine/assets/Content.h"
 
 namespace tricklet::Drive {
 namespace {
@@ -56,6 +58,16 @@ bool CheckContent(Context& context) {
     folders.reserve(levels.size());
     for (const Level& level : levels) folders.push_back(level.set->FolderOf(level.name));
     AddFiles(checks, everything ? std::vector<std::string>{""} : folders);
+    if (everything) {
+        checks.Add("card maps", [](Session&, Problems& problems) {
+            int pictures = 0;
+            for (const std::string& address : Content::List(HBResourcesManager::kAtlas))
+                pictures += address.ends_with(".svg");
+            problems.Try(HBResourcesManager::kMapList, [&] {
+                ReadMapConfigs(Content::ReadText(HBResourcesManager::kMapList).value_or(""), pictures);
+            });
+        });
+    }
     checks.Add("play order", [&levels, everything](Session&, Problems& problems) {
         if (everything) Checks::ListedLevelsExist(problems);
         Checks::LevelsAreListed(levels, problems);

@@ -18,7 +18,8 @@ using Kestrel::UIPanelManager;
 /// The panels that are not pop-ups: `open` leaves these alone and dismisses every other.
 constexpr std::string_view kBaseScreens[] = {"ThemeModulesPanel", "ThemeListPanel", "ThemeLevelPanel",
                                              "LoadingPanel",      "MainPanel",      "LevelPanel",
-                                             "PlayPanel",         "SWPlayPanel",    "SWLevelPanel"};
+                                             "PlayPanel",         "SWPlayPanel",    "SWLevelPanel",
+                                             "HerdBehaviorPanel", "HBCustomPanel"};
 constexpr int kMostPopUps = 12;
 
 bool IsInWorld(const Node& node) { return node.IsUnder(&Scene::I().World()); }
