@@ -120,7 +120,7 @@ EXTRAS = {
     "hunter": Extra(hat=shape("M-72-70l12-72h120l12 72z", darker(BROWN, 0.45)) + box(-74, -94, 148, 20, 0, darker(RED, 0.3))
                     + oval(0, -66, 176, 22, darker(BROWN, 0.55)), covers_hair=True,
                     body=shape("M172 420h136l26 136h-188z", BROWN) + line("M240 330v224", darker(BROWN, 0.3), 5)
-                    + box(172, 424, 136, 22, 4, INK) + soft("M194 430h24v34l-12 32l-12-32z", TAN, 3) + line("M206 436v40", darker(TAN, 0.25), 3),
+                    + box(172, 424, 136, 22, 4, INK),
                     collar=mirrored(shape("M210 304l30 58l-10 16l-34-66z", darker(BROWN, 0.25)), 240)
                     + GARLIC_STRING, changes={"top": BROWN, "legs": NAVY}),
     "keeper": Extra(hat=shape(DOME, darker(GREEN, 0.25)) + box(-124, -70, 248, 26, 13, darker(GREEN, 0.45))

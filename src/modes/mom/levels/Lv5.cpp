@@ -3,7 +3,7 @@
 
 namespace tricklet::Mom {
 
-/// Give Mum the landline so that she rings her own phone, then tap it where it rings: in her bag.
+/// Give Mum the landline so that she rings her own phone, then tap it where it rings: in her pocket.
 class Lv5 : public Modes::BaseLevel {
     Ref<Node> thing, woman, music, hand_phone, target, bag;
     Sound lv_5_back, lv_5_call;
@@ -43,7 +43,7 @@ class Lv5 : public Modes::BaseLevel {
         PlaySound(lv_5_call);
         After(1.2f, [this] {
             PlaySound(lv_5_back);
-            // The bag turns see-through enough to show the phone in it.
+            // The pocket turns see-through enough to show the phone in it.
             bag->Children().front()->Get<Image>()->SetAlpha(175.0f / 255);
             music->SetActive(true);
         });
