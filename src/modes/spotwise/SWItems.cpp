@@ -42,6 +42,11 @@ void SWTargetControl::Start() {
     });
 }
 
+void SWTargetControl::SetEnable(bool enable) {
+    if (!btn) btn = ButtonOn(GetNode());
+    btn->SetInteractable(enable);
+}
+
 void SWTargetControl::DoFindAnim(std::function<void()> complete) {
     if (image->GetColor().a == 0) image->SetColor(Color{1, 1, 1, 1});
     if (btn) btn->SetInteractable(false);

@@ -22,8 +22,9 @@ public:
     std::function<void()> ClickedAction;
 
     void Bind(Fields& f) override;
-    void SetEnable(bool enable) { btn->SetInteractable(enable); }
-    bool IsEnabled() const { return btn->IsInteractable(); }
+    /// Whether a tap finds it. A level may set this before the target has first been active.
+    void SetEnable(bool enable);
+    bool IsEnabled() const { return !btn || btn->IsInteractable(); }
     Ref<Image> TargetImage() const { return image; }
     /// Lights the target up with a ring and a chime, then calls `complete`.
     void DoFindAnim(std::function<void()> complete);
