@@ -17,6 +17,7 @@ from pipeline.builder import build
 from pipeline.project import ContentError, Project
 
 GENERATORS = [
+    "cases",
     "cast",
     "fonts",
     "jigsaws",

@@ -7,6 +7,7 @@
 #include "framework/panels/UIPanelManager.h"
 #include "level/LevelBase.h"
 #include "level/LevelManager.h"
+#include "modes/detective/DetectiveModule.h"
 #include "modes/template/play/GameMain.h"
 #include "sdk/bridge/InternalHostContext.h"
 #include "shop/ShopLayer.h"
@@ -28,6 +29,7 @@ void InstallModes() {
     InstallMode(std::make_unique<Modes::Module>(Modes::FoolConfig()));
     InstallMode(std::make_unique<Modes::Module>(Modes::StormConfig()));
     InstallMode(std::make_unique<Modes::Module>(Modes::MomConfig()));
+    InstallMode(std::make_unique<Detective::DetectiveModule>());
 }
 
 }  // namespace

@@ -16,6 +16,8 @@ public:
     /// Ignored, with its callback, once the dialog is closing.
     virtual void OnDismiss(Callback<> callback);
     bool IsDialogClose() const { return isClose_; }
+    /// Still growing in, or already going.
+    bool IsAnimating() const { return !isShown_ || isClose_; }
 
     void Bind(Fields& f) override;
 
