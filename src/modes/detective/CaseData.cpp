@@ -11,6 +11,7 @@ using nlohmann::json;
 namespace {
 
 std::vector<std::string> Texts(const json& array) {
+    if (!array.is_array()) throw Error("expected a list of texts, not {}", array.dump());
     std::vector<std::string> texts;
     for (const json& element : array) texts.push_back(element.get<std::string>());
     return texts;
@@ -51,7 +52,9 @@ GameConfig::GameConfig(const std::string& text) {
         } else if (member == "scale") {
             scale = value.get<float>();
         } else if (member == "part") {
+            if (!value.is_array()) throw Error("\"part\" is no list");
             for (const json& element : value) {
+                if (!element.is_object()) throw Error("a part is no object: {}", element.dump());
                 GameObjInfo& info = part.emplace_back();
                 ReadIf(element, "name", info.name);
                 ReadIf(element, "width", info.width);
