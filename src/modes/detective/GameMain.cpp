@@ -171,6 +171,7 @@ void GameMain::PlayCase(int list) {
 void GameMain::ShowLoading() {
     video_anim->Find("bg")->Get<Image>()->SetColor(Color{});
     videoPlayStartTime = GetCurTimeM();
+    video_anim->SetHittable(true);
     video_anim->SetActive(true);
     video_anim->Find("video")->SetActive(true);
     video_anim->Find("video")->SetOpacity(1);
@@ -183,8 +184,13 @@ void GameMain::OnSceneLoaded(const Template& scene) {
     if (playViewObj->ChildCount() > 0) playViewObj->Child(0)->Destroy();
     detectiveGame = scene.Instantiate<DetectiveGame>(playViewObj);
     detectiveGame->SetSize(playViewObj->Size());
-    // A case whose files are in bad shape keeps its loading picture; the way back stays open.
-    detectiveGame->InitResView(resIndex, {this, &GameMain::OnCaseReady}, {});
+    detectiveGame->InitResView(resIndex, {this, &GameMain::OnCaseReady}, {this, &GameMain::OnCaseFailed});
+}
+
+// The case can't be played: its loading picture stays, but the screen behind it shows the way back.
+void GameMain::OnCaseFailed() {
+    Animate(video_anim->Find("bg")).Fade(0, 0.3f);
+    video_anim->SetHittable(false);
 }
 
 void GameMain::OnCaseReady(GameBean bean) {

@@ -67,6 +67,7 @@ private:
     void ShowLoading();
     void OnSceneLoaded(const Template& scene);
     void OnCaseReady(GameBean bean);
+    void OnCaseFailed();
     void HideLoading();
     void ResetCaseState();
     void StartCase();
