@@ -44,7 +44,7 @@ void StoryDialog::OnStart() { btn->SetText(GetText("ui_i_know")); }
 
 // It folds into the story button rather than fading.
 void StoryDialog::OnDismiss(Callback<> after) {
-    if (std::exchange(flying_, true)) return;
+    if (!BeginClose()) return;
     const Vec2 to = target ? target->Position() : animationObj->Position();
     Sequence()
         .Append(Animate(animationObj).Move(to, 0.38f))

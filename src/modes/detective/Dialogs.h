@@ -27,7 +27,6 @@ private:
     Ref<Kestrel::TextBlend> content;
     Ref<Node> target;
     Callback<> callback;
-    bool flying_ = false;
 };
 
 /// What a clue that was found proves. However it closes, the case goes on.

@@ -87,7 +87,7 @@ void GameMain::Start() {
     playViewObj->Get<TapArea>()->onTap.Connect(this, &GameMain::OnClickTarget);
 
     timeText = timeObj->Get<Text>();
-    loveText = loveObj->Find("count")->Get<Text>();
+    loveText = loveObj->Find("heartCount")->Get<Text>();
     numberText = textObj->Find("number")->Get<Text>();
     contentText = textObj->Find("content")->Get<Kestrel::TextBlend>();
     overText->SetText(GetText("ui_game_finish"));
@@ -253,6 +253,8 @@ void GameMain::OnStoryClosed() {
     TakeHintFlag();
     storeObj->SetActive(true);
     ShowDoubt(curDoubts, [this] {
+        // A tap while it was typed may be being judged already.
+        if (judging_ || curDoubts > 0) return;
         canClickTarget = true;
         const auto hand = [this] {
             if (isShowClickGuide) ShowHand(detectiveGame->GetTargetPos(0));

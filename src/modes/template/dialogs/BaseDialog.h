@@ -53,6 +53,8 @@ protected:
     virtual void ShowEnd();
     virtual void HideEnd();
 
+    /// For a dialog with a closing of its own: false when it is closing already.
+    bool BeginClose() { return !std::exchange(isClose_, true); }
     /// Whether a tap beside the panel and the back key close it.
     void SetCanTouchOutCancel(bool can) { cantouchOutCancel_ = can; }
 
