@@ -37,6 +37,7 @@ const Case* Find(int resIndex) {
 
 const std::vector<int> BuildConfig::ResList = [] {
     std::vector<int> list;
+    list.reserve(kCases.size());
     for (const Case& entry : kCases) list.push_back(entry.resIndex);
     return list;
 }();

@@ -26,13 +26,15 @@ void Report(std::string_view event, std::string_view key, std::string_view value
 
 void StoryDialog::Open(Ref<Node> parent, Ref<Node> target, std::string title, std::string content,
                        Callback<> callback) {
-    Load<StoryDialog>(parent, "story_dialog", [=](StoryDialog& dialog) {
-        dialog.target = target;
-        dialog.callback = callback;
-        dialog.title->SetText(title);
-        dialog.content->SetText(content);
-        dialog.content->SetLayout(Kestrel::Axis::Vertical);
-    });
+    Load<StoryDialog>(parent, "story_dialog",
+                      [target, title = std::move(title), content = std::move(content),
+                       callback = std::move(callback)](StoryDialog& dialog) {
+                          dialog.target = target;
+                          dialog.callback = callback;
+                          dialog.title->SetText(title);
+                          dialog.content->SetText(content);
+                          dialog.content->SetLayout(Kestrel::Axis::Vertical);
+                      });
 }
 
 void StoryDialog::Bind(Fields& f) {
@@ -64,11 +66,12 @@ void StoryDialog::HideEnd() {
 // The truth
 
 void TurlyDialog::Open(Ref<Node> parent, std::string content, Callback<> callback) {
-    Load<TurlyDialog>(parent, "turly_dialog", [=](TurlyDialog& dialog) {
-        dialog.callback = callback;
-        dialog.content->SetText(content);
-        dialog.content->SetLayout(Kestrel::Axis::Vertical);
-    });
+    Load<TurlyDialog>(parent, "turly_dialog",
+                      [content = std::move(content), callback = std::move(callback)](TurlyDialog& dialog) {
+                          dialog.callback = callback;
+                          dialog.content->SetText(content);
+                          dialog.content->SetLayout(Kestrel::Axis::Vertical);
+                      });
 }
 
 void TurlyDialog::Bind(Fields& f) {
@@ -89,7 +92,8 @@ void TurlyDialog::HideEnd() {
 // Leaving
 
 void ExitDialog::Open(Ref<Node> parent, Callback<> callback) {
-    Load<ExitDialog>(parent, "exit_dialog", [=](ExitDialog& dialog) { dialog.callback = callback; });
+    Load<ExitDialog>(parent, "exit_dialog",
+                     [callback = std::move(callback)](ExitDialog& dialog) { dialog.callback = callback; });
 }
 
 void ExitDialog::Bind(Fields& f) {
@@ -108,15 +112,17 @@ void ExitDialog::OnStart() {
 // Hearts
 
 void GetLoveDialog::Open(Ref<Node> parent, bool isFail, Callback<> addLoveCallback, Callback<> exitCallback) {
-    Load<GetLoveDialog>(parent, "get_love_dialog", [=](GetLoveDialog& dialog) {
-        dialog.m_isFail = isFail;
-        dialog.addLoveCallback = addLoveCallback;
-        dialog.exitCallback = exitCallback;
-        dialog.titleObj->SetActive(isFail);
-        dialog.timeDown->SetActive(isFail);
-        dialog.SetCanTouchOutCancel(!isFail);
-        if (isFail) Report("popup_window", "popup_id", "Detective_game_heart_auto");
-    });
+    Load<GetLoveDialog>(parent, "get_love_dialog",
+                        [isFail, addLoveCallback = std::move(addLoveCallback),
+                         exitCallback = std::move(exitCallback)](GetLoveDialog& dialog) {
+                            dialog.m_isFail = isFail;
+                            dialog.addLoveCallback = addLoveCallback;
+                            dialog.exitCallback = exitCallback;
+                            dialog.titleObj->SetActive(isFail);
+                            dialog.timeDown->SetActive(isFail);
+                            dialog.SetCanTouchOutCancel(!isFail);
+                            if (isFail) Report("popup_window", "popup_id", "Detective_game_heart_auto");
+                        });
 }
 
 std::string GetLoveDialog::CountdownLine(const std::string& pattern, float secondsLeft) {

@@ -290,7 +290,7 @@ void GameMain::ShowDoubt(int doubt, std::function<void()> then) {
     });
 }
 
-void GameMain::RingTips(int doubt, std::function<void()> then) {
+void GameMain::RingTips(int doubt, const std::function<void()>& then) {
     const std::vector<Ref<Node>> tips = detectiveGame->GetTipArray(std::to_string(doubt + 1));
     if (tips.size() <= 1) return then();
     for (std::size_t k = 0; k < tips.size(); ++k) {

@@ -73,7 +73,7 @@ private:
     void StartCase();
     void OnStoryClosed();
     void ShowDoubt(int doubt, std::function<void()> then);
-    void RingTips(int doubt, std::function<void()> then);
+    void RingTips(int doubt, const std::function<void()>& then);
     void ShowCircle(Ref<Node> circle, Vec2 at, std::function<void()> then);
     void HideCircles();
     void ShowHand(Vec2 at);

@@ -24,6 +24,7 @@ Detective::DetectiveModule& CaseSet::Mode() {
 
 std::vector<std::string> CaseSet::ListedNames() const {
     std::vector<std::string> names;
+    names.reserve(Detective::BuildConfig::ResList.size());
     for (const int resIndex : Detective::BuildConfig::ResList) names.push_back(std::to_string(resIndex));
     return names;
 }
