@@ -76,7 +76,8 @@ void GameMain::Bind(Fields& f) {
 }
 
 void GameMain::Start() {
-    DetectiveModule::Of(Mode()).caseScreen = this;
+    module_ = &DetectiveModule::Of(Mode());
+    module_->caseScreen = this;
     Link().SendMessage(GAME_ENTER, {Mode().config.type});
     Link().ReportPanelShown(kPanel, Kestrel::PanelLevel::scene);
     Link().onTipsCallbacks.Connect(this, &GameMain::OnTipsChange);

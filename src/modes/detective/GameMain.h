@@ -15,6 +15,8 @@
 
 namespace tricklet::Detective {
 
+class DetectiveModule;
+
 /// Tells where the picture was tapped.
 class TapArea : public PointerHandler {
 public:
@@ -126,6 +128,7 @@ private:
     Tween handSeq;
     std::vector<Ref<Node>> m_circleList;
     std::optional<Hearts> hearts_;
+    DetectiveModule* module_ = nullptr;
     /// From a judged tap until its marks have gone; a restart waits for it.
     bool judging_ = false, solved_ = false, left_ = false, started_ = false;
 };

@@ -1,6 +1,7 @@
 #include "drive/sets/CaseSet.h"
 
 #include <fmt/ranges.h>
+#include <nlohmann/json.hpp>
 
 #include "app/MainSubType.h"
 #include "app/plugins/Themes.h"
@@ -22,19 +23,30 @@ Detective::DetectiveModule& CaseSet::Mode() {
     return Detective::DetectiveModule::Of(Modes::Module::Named(NameOf(LevelType::detective)));
 }
 
+std::vector<int> CaseSet::Unwritten() const {
+    const std::string address = paths_.TexturePath() + "/level/unwritten.json";
+    if (!Content::Exists(address)) return {};
+    return nlohmann::json::parse(Content::Read(address)).at("cases").get<std::vector<int>>();
+}
+
+// The cases that are still to be written are left out, so that every other one must be there.
 std::vector<std::string> CaseSet::ListedNames() const {
+    const std::vector<int> unwritten = Unwritten();
     std::vector<std::string> names;
     names.reserve(Detective::BuildConfig::ResList.size());
-    for (const int resIndex : Detective::BuildConfig::ResList) names.push_back(std::to_string(resIndex));
+    for (const int resIndex : Detective::BuildConfig::ResList) {
+        if (!std::ranges::count(unwritten, resIndex)) names.push_back(std::to_string(resIndex));
+    }
     return names;
 }
 
 // A case is there once its folder has its layout.
 std::vector<std::string> CaseSet::Names() const {
-    std::vector<std::string> names = ListedNames();
-    std::erase_if(names, [this](const std::string& name) {
-        return !Content::Exists(paths_.CaseFolder(std::stoi(name)) + "/config.json");
-    });
+    std::vector<std::string> names;
+    for (const int resIndex : Detective::BuildConfig::ResList) {
+        if (Content::Exists(paths_.CaseFolder(resIndex) + "/config.json"))
+            names.push_back(std::to_string(resIndex));
+    }
     return names;
 }
 
@@ -53,8 +65,11 @@ LevelInfo CaseSet::TextsOf(const std::string& name) const {
     return texts;
 }
 
+// The case screen and the dialogs read the mode's texts as they appear.
 Ref<Node> CaseSet::MakeParentFor(std::string_view address) const {
-    if (!address.starts_with(paths_.PrefabsPath() + "/dialog/")) return {};
+    if (!address.starts_with(paths_.PrefabsPath() + "/dialog/") &&
+        !address.starts_with(paths_.PrefabsPath() + "/game/"))
+        return {};
     return Template::Load(paths_.HomeList()).Instantiate();
 }
 
