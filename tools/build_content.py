@@ -18,6 +18,7 @@ from pipeline.project import ContentError, Project
 
 GENERATORS = [
     "cards",
+    "cases",
     "cast",
     "fonts",
     "jigsaws",

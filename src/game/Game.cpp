@@ -8,6 +8,7 @@
 #include "framework/panels/UIPanelManager.h"
 #include "level/LevelBase.h"
 #include "level/LevelManager.h"
+#include "modes/detective/DetectiveModule.h"
 #include "modes/spotwise/SWConector.h"
 #include "modes/template/play/GameMain.h"
 #include "sdk/bridge/InternalHostContext.h"
@@ -44,6 +45,7 @@ void InstallModes() {
     InstallMode(std::make_unique<Modes::Module>(Modes::FoolConfig()));
     InstallMode(std::make_unique<Modes::Module>(Modes::StormConfig()));
     InstallMode(std::make_unique<Modes::Module>(Modes::MomConfig()));
+    InstallMode(std::make_unique<Detective::DetectiveModule>());
 }
 
 }  // namespace

@@ -24,6 +24,15 @@ void ListedLevelsExist(Problems& problems);
 /// Each of them that can be won is in its set's play order.
 void LevelsAreListed(const std::vector<Level>& levels, Problems& problems);
 
+// Detective cases
+
+/// What is wrong with a case's config.json and dsc.json, for a picture of that size: every node that a doubt
+/// names exists, is at least 88 units a side and lies on the picture; every doubt has its nodes, and its
+/// truth and hint in every language.
+std::vector<std::string> CaseFileProblems(const std::string& config, const std::string& dsc, Vec2 picture);
+/// The same for a case's files, and that its pictures are there.
+void CaseFiles(const Level& level, Problems& problems);
+
 // Texts, in the session's language
 
 /// The labels that are active at and below the node.

@@ -76,6 +76,10 @@ bool CheckContent(Context& context) {
     for (const Level& level : levels) {
         checks.Add(level.Title(),
                    [&](Session& session, Problems& problems) { Checks::Playable(session, level, problems); });
+        if (level.set->Type() == LevelType::detective) {
+            checks.Add(level.Title() + " files",
+                       [&](Session&, Problems& problems) { Checks::CaseFiles(level, problems); });
+        }
     }
     for (const LanguageInfo& language : AllLanguages()) {
         if (context.setup.language && context.setup.language != language.lan) continue;

@@ -9,6 +9,7 @@
 #include "engine/draw/Mask.h"
 #include "engine/draw/Text.h"
 #include "framework/panels/UIPanelManager.h"
+#include "modes/template/dialogs/BaseDialog.h"
 
 namespace tricklet::Drive::Screens {
 namespace {
@@ -82,8 +83,10 @@ bool IsPanelUp(std::string_view name) {
 
 bool IsSettled() {
     if (Managers::I().IsStart() && UIManager::I().IsLoading()) return false;
-    return std::ranges::none_of(Scene::I().Canvas().GetAllBelow<Kestrel::UIPanelBase>(),
-                                [](auto panel) { return panel->IsActive() && panel->IsAnimating(); });
+    const auto animating = [](auto shown) { return shown->IsActive() && shown->IsAnimating(); };
+    // A mode's dialogs are no panels, but a finger must wait for them as well.
+    return std::ranges::none_of(Scene::I().Canvas().GetAllBelow<Kestrel::UIPanelBase>(), animating) &&
+           std::ranges::none_of(Scene::I().Canvas().GetAllBelow<Modes::BaseDialog>(), animating);
 }
 
 bool IsPromptWaiting() { return !Managers::I().IsStart() && !FrontPopUp().empty(); }

@@ -5,6 +5,7 @@
 #include "app/progress/UserDataManager.h"
 #include "drive/session/Screens.h"
 #include "drive/session/Session.h"
+#include "drive/sets/CaseSet.h"
 #include "drive/sets/ListSet.h"
 #include "drive/sets/ModuleSet.h"
 #include "drive/sets/SpotwiseSet.h"
@@ -22,6 +23,7 @@ std::vector<std::unique_ptr<LevelSet>> MakeSets() {
     sets.push_back(std::make_unique<ModuleSet>(Modes::StormConfig()));
     sets.push_back(std::make_unique<ModuleSet>(Modes::MomConfig()));
     sets.push_back(std::make_unique<SpotwiseSet>());
+    sets.push_back(std::make_unique<CaseSet>());
     return sets;
 }
 

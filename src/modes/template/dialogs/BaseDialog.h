@@ -16,6 +16,8 @@ public:
     /// Ignored, with its callback, once the dialog is closing.
     virtual void OnDismiss(Callback<> callback);
     bool IsDialogClose() const { return isClose_; }
+    /// Still growing in, or already going.
+    bool IsAnimating() const { return !isShown_ || isClose_; }
 
     void Bind(Fields& f) override;
 
@@ -51,6 +53,8 @@ protected:
     virtual void ShowEnd();
     virtual void HideEnd();
 
+    /// For a dialog with a closing of its own: false when it is closing already.
+    bool BeginClose() { return !std::exchange(isClose_, true); }
     /// Whether a tap beside the panel and the back key close it.
     void SetCanTouchOutCancel(bool can) { cantouchOutCancel_ = can; }
 
