@@ -1,0 +1,74 @@
+#include <limits>
+
+#include "engine/Time.h"
+#include "modes/spotwise/SWLevelBase.h"
+
+namespace tricklet::Spotwise {
+
+/// The cards lie shut; a tap opens one and shuts the rest, and all shut 5 s after the last tap. Take the
+/// diamond off the ace and drop a heart there instead: that card goes, and the target lies in its place.
+class SW_Level_91 : public SWLevelBase {
+    static constexpr float kOpenFor = 5;
+    static constexpr int kAce = 4;
+
+    bool _diamondOut = false, _aDidShow = false;
+    float _closePokerTime = 0;
+    std::vector<Ref<SWSwitchItem>> pokers;
+    Ref<SWItemTrigger> aItemTrigger;
+    std::vector<Ref<SWDragItem>> heartItems;
+    Ref<SWDragItem> diamondItem;
+
+    void Bind(Fields& f) override {
+        SWLevelBase::Bind(f);
+        f("pokers", pokers)("aItemTrigger", aItemTrigger)("heartItems", heartItems)("diamondItem",
+                                                                                    diamondItem);
+        f.State("diamondOut", _diamondOut)("aDidShow", _aDidShow);
+    }
+
+    void Start() override {
+        SWLevelBase::Start();
+        for (const Ref<SWSwitchItem>& card : pokers) {
+            card->ClickAction = [this](SWSwitchItem&) {
+                CloseAllPoker();
+                _closePokerTime = static_cast<float>(Time::Elapsed()) + kOpenFor;
+            };
+        }
+    }
+
+    void Update() override {
+        if (static_cast<float>(Time::Elapsed()) <= _closePokerTime) return;
+        _closePokerTime = std::numeric_limits<float>::max();
+        CloseAllPoker();
+    }
+
+    void CloseAllPoker() {
+        for (const Ref<SWSwitchItem>& card : pokers) card->SetIsOpen(false);
+    }
+
+    void OnBeginDrag(const PointerEvent& event) override {
+        SWLevelBase::OnBeginDrag(event);
+        // Out of its card, so that it stays in sight when the card shuts.
+        if (const Ref<SWDragItem> item = DraggingItem()) item->GetNode().SetParent(content, Keep::WorldPose);
+    }
+
+    void OnEndDrag(const PointerEvent& event) override {
+        const Ref<SWDragItem> dragged = DraggingItem();
+        if (dragged && dragged == diamondItem) {
+            _diamondOut = !aItemTrigger->IsInsideObj(&diamondItem->GetNode());
+        } else if (_diamondOut && std::ranges::count(heartItems, dragged) &&
+                   aItemTrigger->IsInsideObj(&dragged->GetNode())) {
+            CheckShowRedHeartA(dragged);
+        }
+        SWLevelBase::OnEndDrag(event);
+    }
+
+    void CheckShowRedHeartA(const Ref<SWDragItem>& heart) {
+        if (std::exchange(_aDidShow, true)) return;
+        heart->SetActive(false);
+        pokers[kAce]->SetActive(false);
+        target->SetActive(true);
+    }
+};
+TRICKLET_COMPONENT(SW_Level_91);
+
+}  // namespace tricklet::Spotwise
