@@ -1,3 +1,5 @@
+#include "app/config/ABTestManager.h"
+#include "app/plugins/Themes.h"
 #include "app/progress/ProfitManager.h"
 #include "app/text/LanguageManager.h"
 #include "engine/input/Input.h"
@@ -45,6 +47,8 @@ protected:
     struct Spy : Object, Kestrel::IMessageCall {
         void OnMessageReceived(int id, const Kestrel::Args& objs) override {
             if (id == Const::TIPS_CHANGE) heard.push_back(fmt::format("tips {:+}", objs.Get<int>(0)));
+            if (id == Const::BACKTOLIST) heard.push_back(fmt::format("list {}", objs.Get<std::string>(0)));
+            if (id == Const::THEME_EXIT) heard.emplace_back("home");
             if (id == Const::DEPTH_LEVEL_EXIT) {
                 heard.push_back(fmt::format("exit {} {}", objs.Get<std::string>(2), objs.Get<int>(3)));
             }
@@ -204,6 +208,45 @@ TEST_F(Spotwise, ASkipIsPaidOnceAShowingAndOnlyWhileTheBalanceHoldsIt) {
     EXPECT_EQ(SWConector::I().CurrentLevel(), next);
     EXPECT_FALSE(Part("SWSkipPanel", "skip")->IsActive());
     EXPECT_TRUE(Part("SWSkipPanel", "getTip")->IsActive());
+}
+
+TEST_F(Spotwise, TheListButtonLeavesForTheModesListOrForTheHomeScreen) {
+    const std::tuple<ABType_SW, Lines, const char*> cases[] = {
+        {ABType_SW::B, {"exit Level_23 2", "list spotwise"}, "SWLevelPanel"},
+        {ABType_SW::C, {"exit Level_23 2", "home"}, "MainPanel"},
+    };
+    Enter();
+    for (const auto& [group, heard, shown] : cases) {
+        ABTestManager::I().spotwise = group;
+        IExThemeSceneManager::I().Play(LevelType::spotwise);
+        Wait(2);
+        Play("Level_23");
+        Wait(1);
+        Heard();
+        Press(SWPlayPanel::kName, "listBtn");
+        Wait(1);
+        EXPECT_EQ(Heard(), heard);
+        EXPECT_FALSE(Panels().CheckPanelShow(SWPlayPanel::kName));
+        EXPECT_TRUE(Panels().CheckPanelShow(shown)) << shown;
+    }
+}
+
+TEST_F(Spotwise, TheHostsReleaseDisposesOfTheModeAndANewEntryLoadsItAgain) {
+    Enter();
+    IExThemeSceneManager::I().Play(LevelType::spotwise);
+    Wait(2);
+    ASSERT_TRUE(Panels().CheckPanelShow("SWLevelPanel"));
+    // As a level of the main game does.
+    IThemeManager::I().ReleaseThemeModules(true);
+    Step(2);
+    EXPECT_FALSE(SWConector::Exists());
+    EXPECT_FALSE(Panels().Find("SWLevelPanel"));
+
+    IExThemeSceneManager::I().Play(LevelType::spotwise);
+    Wait(2);
+    EXPECT_TRUE(SWConector::Exists());
+    EXPECT_TRUE(Panels().CheckPanelShow("SWLevelPanel"));
+    EXPECT_TRUE(engine->TakeErrors().empty());
 }
 
 TEST_F(Spotwise, MalformedSavesGiveTheDefaults) {
