@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "framework/connector/KestrelConector.h"
 #include "framework/loading/AddressablesUtils.h"
+#include "modes/spotwise/SWAudioManager.h"
 #include "modes/spotwise/SWConector.h"
 #include "modes/spotwise/SWDataManager.h"
 #include "modes/spotwise/SWLanguageManager.h"
@@ -92,6 +93,26 @@ protected:
 
     Spy spy;
 };
+
+TEST_F(Spotwise, EverySoundThatTheModeNamesPlays) {
+    Enter();
+    const Lines clips = {SWAudioManager::CAT_PLAY,
+                         SWAudioManager::PRINCESS_SINGING,
+                         SWAudioManager::EAT_APPLE,
+                         SWAudioManager::BALLOON_BOOM,
+                         "btn_click",
+                         "result_true",
+                         "result_false"};
+    for (const std::string& clip : clips) SWAudioManager::PlayOnce(clip);
+    SWAudioManager::PlayWinClap();
+    Step();
+    Lines expected = clips;
+    expected.emplace_back("clap");
+    ASSERT_GE(speaker.played.size(), expected.size());
+    EXPECT_EQ(
+        Lines(speaker.played.end() - static_cast<std::ptrdiff_t>(expected.size()), speaker.played.end()),
+        expected);
+}
 
 TEST_F(Spotwise, TextsFollowTheLanguageAfterTheModeWasReleased) {
     Enter();
