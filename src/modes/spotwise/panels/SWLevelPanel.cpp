@@ -53,6 +53,7 @@ public:
         f.State("key", curKey)("state", levelState);
     }
 
+    using MonoBase::Init;
     void Init(const std::string& key, const std::optional<std::string>& label, int index, LevelState state,
               std::function<void(const std::string&, int)> clickAction, bool isNew, bool endFlag) {
         btnClickCall = std::move(clickAction);
@@ -116,6 +117,7 @@ public:
 
     void Bind(Fields& f) override { f("detailImg", detailImg)("button", button); }
 
+    using MonoBase::Init;
     void Init(const std::shared_ptr<OptionData>& data) {
         optionData = data;
         data->detailImg = detailImg;
@@ -258,7 +260,7 @@ private:
             const bool out = top - topEdge < y - OPTION_OFF_H || bottom - topEdge > y + OPTION_OFF_H;
             const auto placed = cells_.find(cell->key);
             if (out) {
-                if (placed != cells_.end()) Park(placed->first);
+                if (placed != cells_.end()) Park(std::string(placed->first));
                 continue;
             }
             if (placed != cells_.end()) continue;
@@ -292,7 +294,7 @@ private:
         cell.SetAnchoredPosition(pos);
     }
 
-    void Park(const std::string key) {
+    void Park(const std::string& key) {
         cells_.erase(key);
         if (const auto level = levelCells_.find(key); level != levelCells_.end()) {
             std::ranges::replace(levelNodes_, Ref<Node>(&level->second->GetNode()), Ref<Node>());

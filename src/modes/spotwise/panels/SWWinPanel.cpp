@@ -24,7 +24,7 @@ public:
 
     void Bind(Fields& f) override {
         SWPopup::Bind(f);
-        f("_NextBtn", _NextBtn)("_GetKeyBtn", _GetKeyBtn)("nextText", nextText)("winGuideText", winGuideText);
+        f("_NextBtn", nextBtn_)("_GetKeyBtn", getKeyBtn_)("nextText", nextText)("winGuideText", winGuideText);
         f("targetBg", targetBg)("targetImage", targetImage)("boxPlace", boxPlace)("getTipBtn", getTipBtn);
     }
 
@@ -52,8 +52,8 @@ public:
 
 protected:
     void Initialized() override {
-        _NextBtn->onClick.Connect(this, &SWWinPanel::NextBtnClick);
-        _GetKeyBtn->onClick.Connect(this, &SWWinPanel::KeyBtnClick);
+        nextBtn_->onClick.Connect(this, &SWWinPanel::NextBtnClick);
+        getKeyBtn_->onClick.Connect(this, &SWWinPanel::KeyBtnClick);
     }
 
     void UpdatePanel() override {
@@ -165,7 +165,7 @@ private:
         Stars()->SetActive(false);
     }
 
-    Ref<Button> _NextBtn, _GetKeyBtn;
+    Ref<Button> nextBtn_, getKeyBtn_;
     Ref<Text> nextText, winGuideText;
     Ref<Node> targetBg, boxPlace;
     /// Where the box lands: its place in the card at rest.
