@@ -48,19 +48,19 @@ PARAMETER_RUBBISH = {
 PARAMETERS = ["AdBubbleConfig", "AdGiftPlus", "IOSTestflight_OnlinePara", "Questionnaire", "ScreenTimeIgnore",
               "THEME_CONFIG_2", "TipHighLight", "button_more", "featured", "game_level_config_android", "glimpsy",
               "xmas_sale"]
-# From wherever the game opens, the player can go on: a level to win (a Spotwise one too), the end of the
-# list, a list of levels to choose from or the daily card game; and so again once it has started with what it
-# saved itself.
+# From wherever the game opens, the player can go on: a level to win (of the main game or of Spotwise), the
+# end of the list, a list of levels to choose from or the daily card game; and so again once it has started
+# with what it saved itself.
 PLAY = """launch
 dismiss
-until visible PlayPanel$bottomBulbTipBtn or visible PlayPanel$listBtn or visible SWPlayPanel$bottomBulbTipBtn or panel LevelPanel or panel ThemeLevelPanel or panel ThemeModulesPanel or panel HerdBehaviorPanel
+until visible PlayPanel$bottomBulbTipBtn or visible PlayPanel$listBtn or visible SWPlayPanel$bottomBulbTipBtn or panel LevelPanel or panel ThemeLevelPanel or panel ThemeModulesPanel or panel HerdBehaviorPanel or panel SWLevelPanel
 if visible PlayPanel$bottomBulbTipBtn or visible SWPlayPanel$bottomBulbTipBtn
     solve
     expect won
 end
 relaunch
 dismiss
-until visible PlayPanel$bottomBulbTipBtn or visible PlayPanel$listBtn or visible SWPlayPanel$bottomBulbTipBtn or panel LevelPanel or panel ThemeLevelPanel or panel ThemeModulesPanel or panel HerdBehaviorPanel
+until visible PlayPanel$bottomBulbTipBtn or visible PlayPanel$listBtn or visible SWPlayPanel$bottomBulbTipBtn or panel LevelPanel or panel ThemeLevelPanel or panel ThemeModulesPanel or panel HerdBehaviorPanel or panel SWLevelPanel
 """
 
 # The game reads its parameters as it starts and as the shop and the theme list open.

@@ -139,8 +139,9 @@ void SWConector::CompletedLevel(bool skip) {
     SWMessageManager::LogLevelCompleted(skip);
 }
 
-void SWConector::GetLevelRes(const std::string& lvName, Callback<std::optional<Template>> completeAction) {
-    SWResManager::LoadLevel("SW_" + lvName, std::move(completeAction));
+void SWConector::GetLevelRes(const std::string& lvName,
+                             const Callback<std::optional<Template>>& completeAction) {
+    SWResManager::LoadLevel("SW_" + lvName, completeAction);
 }
 
 SWResManager& SWConector::ResManager() {
@@ -164,7 +165,7 @@ void SWConector::AddIncentiveListener(Callback<bool> action, bool invoke) {
 
 void SWConector::RemoveIncentiveListener(Ref<Object> owner) { Host().RemoveIncentiveListener(owner); }
 
-void SWConector::ShowIncentiveVideo(Callback<> action, const Kestrel::Args& values) {
+void SWConector::ShowIncentiveVideo(const Callback<>& action, const Kestrel::Args& values) {
     Host().ShowIncentiveVideo({action.Owner(),
                                [action](bool rewarded) {
                                    if (rewarded) action();

@@ -52,7 +52,8 @@ public:
     void CompletedLevel(bool skip);
 
     /// Loads the template "SW_" + name; `completeAction` gets none when there is no such level.
-    static void GetLevelRes(const std::string& lvName, Callback<std::optional<Template>> completeAction);
+    static void GetLevelRes(const std::string& lvName,
+                            const Callback<std::optional<Template>>& completeAction);
     SWResManager& ResManager();
     void LoadAudio() { ResManager().LoadAudio(); }
 
@@ -70,7 +71,7 @@ public:
     static void AddIncentiveListener(Callback<bool> action, bool invoke);
     static void RemoveIncentiveListener(Ref<Object> owner);
     /// `action` runs only when the reward was earned. `values` holds the placement.
-    static void ShowIncentiveVideo(Callback<> action, const Kestrel::Args& values);
+    static void ShowIncentiveVideo(const Callback<>& action, const Kestrel::Args& values);
     static void ShowInterstitialAds(int lvIndex, int scene);
     static float BannerHeight();
     static void ShowBanner();

@@ -110,6 +110,8 @@ void SWLanguageManager::Disposeable() {
 }
 
 void SWLanguageManager::Subscribe() {
+    // The language may have changed while nothing was listening: the next lookup reads it afresh.
+    lanList_.reset();
     Kestrel::KestrelConector::I().RegisterLanguageChanged(
         {this, [this](const HostSDK::IConfigures& configures) {
              ChangeLanguageData(configures.CurrentLanguage());

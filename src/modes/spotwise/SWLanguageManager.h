@@ -40,7 +40,8 @@ public:
 
     /// Reads every table it does not hold yet.
     void Load();
-    /// Follows the application's language from now on; once is enough, and again is harmless.
+    /// Follows the application's language from now on, starting with the one it has now; once is enough,
+    /// and again is harmless.
     void Subscribe();
     void Unsubscribe();
 

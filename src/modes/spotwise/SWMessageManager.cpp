@@ -21,6 +21,7 @@ void SendLevelExit(int finishType) {
     Kestrel::Arg tips;
     if (revealed > 0) {
         std::vector<std::string> indices;
+        indices.reserve(revealed);
         for (int i = 0; i < revealed; ++i) indices.push_back(std::to_string(i));
         tips = indices;
         if (finishType == LV_FINISHTYPE_NORMAL) finishType = LV_FINISHTYPE_TIPS;

@@ -38,7 +38,7 @@ void SWResManager::AddClips(const std::vector<Sound>& clips) {
     for (const Sound& clip : clips) audioClipPair_->emplace(clip.Name(), clip);
 }
 
-void SWResManager::LoadLevel(const std::string& name, Callback<std::optional<Template>> done) {
+void SWResManager::LoadLevel(const std::string& name, const Callback<std::optional<Template>>& done) {
     const std::string address = kLevelFolder + name + ".prefab";
     AddressablesUtils::LoadAssetAsync<Template>(
         kLevelGroup, address,

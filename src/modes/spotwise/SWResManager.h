@@ -30,7 +30,7 @@ public:
     /// Queues every clip, unless that has been done.
     void LoadAudio();
     /// Queues a level's template and starts the queue; `done` gets none when it can't be loaded.
-    static void LoadLevel(const std::string& name, Callback<std::optional<Template>> done);
+    static void LoadLevel(const std::string& name, const Callback<std::optional<Template>>& done);
     /// The target's picture of a level, or none.
     Sprite LoadLevelTargetImage(std::string_view lvName) const;
 

@@ -49,8 +49,8 @@ public:
     void Bind(Fields& f) override {
         SWPopup::Bind(f);
         f("midLayout", midLayout)("festival_Help", festival_Help)("tipsContent", tipsContent);
-        f("titleObj", titleObj)("guideObj", guideObj)("_GuideText", _GuideText);
-        f("reportBtn", reportBtn)("reportText", reportText)("_GetKeyBtn", _GetKeyBtn)("GetTipBtn", GetTipBtn);
+        f("titleObj", titleObj)("guideObj", guideObj)("_GuideText", guideText_);
+        f("reportBtn", reportBtn)("reportText", reportText)("_GetKeyBtn", getKeyBtn_)("GetTipBtn", GetTipBtn);
         f("showNextBtn", showNextBtn)("scrollRect", scrollRect);
         f.State("passAd", passAd);
     }
@@ -70,7 +70,7 @@ public:
 
 protected:
     void Initialized() override {
-        _GetKeyBtn->onClick.Connect(this, &SWHelpPanel::KeyBtnClick);
+        getKeyBtn_->onClick.Connect(this, &SWHelpPanel::KeyBtnClick);
         showNextBtn->onClick.Connect(this, &SWHelpPanel::TipsShowNextClick);
         reportBtn->onClick.Connect(this, [] { SWMessageManager::ShowTipsReportNotify(); });
     }
@@ -104,15 +104,15 @@ private:
     void SingleTipShow(const std::string& tips) {
         if (Revealed() > 0) isCantip = true;
         const bool waitForVideo = SWConector::GetTipsCount() <= 0 && !isCantip;
-        _GetKeyBtn->SetActive(waitForVideo);
-        _GuideText->SetActive(!waitForVideo);
+        getKeyBtn_->SetActive(waitForVideo);
+        guideText_->SetActive(!waitForVideo);
         reportBtn->SetActive(!waitForVideo);
         if (waitForVideo) {
             SWMessageManager::LogIncentiveAdShow(SWMessageManager::kAdHelp);
             GetTipBtn->InitStyle();
             return;
         }
-        _GuideText->SetText(tips);
+        guideText_->SetText(tips);
         reportText->SetText(HostSDK::I18n::GetText("UI_tip_no"));
         passAd = 2;
         // Paid when first shown; seen again for free.
@@ -140,7 +140,7 @@ private:
         const bool hidden = step < count;
         const bool canNext = SWConector::GetTipsCount() > 0;
         showNextBtn->SetActive(hidden && canNext);
-        _GetKeyBtn->SetActive(hidden && !canNext);
+        getKeyBtn_->SetActive(hidden && !canNext);
         if (hidden && !canNext) GetTipBtn->InitStyle();
         reportBtn->SetActive(step > 0);
         reportText->SetText(HostSDK::I18n::GetText("UI_tip_no"));
@@ -179,8 +179,8 @@ private:
     bool isCantip = false, openAd = false;
     Ref<Node> midLayout, festival_Help, tipsContent;
     Template titleObj, guideObj;
-    Ref<Text> _GuideText, reportText;
-    Ref<Button> reportBtn, _GetKeyBtn, showNextBtn;
+    Ref<Text> guideText_, reportText;
+    Ref<Button> reportBtn, getKeyBtn_, showNextBtn;
     Ref<SWGetTipBtn> GetTipBtn;
     Ref<ScrollView> scrollRect;
 };
@@ -195,7 +195,7 @@ public:
 
     void Bind(Fields& f) override {
         SWPopup::Bind(f);
-        f("_SkipBtn", _SkipBtn)("_GuideText", _GuideText)("_GetKeyBtnSingle", _GetKeyBtnSingle);
+        f("_SkipBtn", skipBtn_)("_GuideText", guideText_)("_GetKeyBtnSingle", getKeyBtnSingle_);
         f("GetTipBtnSingle", GetTipBtnSingle)("skipText", skipText);
         f.State("passAd", passAd);
     }
@@ -214,22 +214,22 @@ public:
 
 protected:
     void Initialized() override {
-        _GetKeyBtnSingle->onClick.Connect(this, &SWSkipPanel::KeyBtnClick);
-        _SkipBtn->onClick.Connect(this, &SWSkipPanel::SkipBtnClick);
+        getKeyBtnSingle_->onClick.Connect(this, &SWSkipPanel::KeyBtnClick);
+        skipBtn_->onClick.Connect(this, &SWSkipPanel::SkipBtnClick);
     }
 
     void UpdateText() override {
         SetTitle(SWLanguageManager::GetCommonText("skip_title"));
         skipText->SetFontSize(48);
         skipText->SetText(SWLanguageManager::GetCommonText("skip_skip"));
-        _GuideText->SetText(SWLanguageManager::GetCommonText("skip_guide"));
+        guideText_->SetText(SWLanguageManager::GetCommonText("skip_guide"));
     }
 
     void UpdatePanel() override {
         SWPopup::UpdatePanel();
         const bool affordable = SWConector::GetTipsCount() >= kPrice;
-        _SkipBtn->SetActive(affordable);
-        _GetKeyBtnSingle->SetActive(!affordable);
+        skipBtn_->SetActive(affordable);
+        getKeyBtnSingle_->SetActive(!affordable);
         if (!affordable) {
             GetTipBtnSingle->InitStyle();
             SWMessageManager::LogIncentiveAdShow(SWMessageManager::kAdSkip);
@@ -272,8 +272,8 @@ private:
 
     int AdJustIndex = 0, passAd = 0;
     bool skipped_ = false;
-    Ref<Button> _SkipBtn, _GetKeyBtnSingle;
-    Ref<Text> _GuideText, skipText;
+    Ref<Button> skipBtn_, getKeyBtnSingle_;
+    Ref<Text> guideText_, skipText;
     Ref<SWGetTipBtn> GetTipBtnSingle;
 };
 TRICKLET_COMPONENT(SWSkipPanel);

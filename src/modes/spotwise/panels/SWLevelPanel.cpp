@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -52,6 +53,7 @@ public:
         f.State("key", curKey)("state", levelState);
     }
 
+    using MonoBase::Init;
     void Init(const std::string& key, const std::optional<std::string>& label, int index, LevelState state,
               std::function<void(const std::string&, int)> clickAction, bool isNew, bool endFlag) {
         btnClickCall = std::move(clickAction);
@@ -115,6 +117,7 @@ public:
 
     void Bind(Fields& f) override { f("detailImg", detailImg)("button", button); }
 
+    using MonoBase::Init;
     void Init(const std::shared_ptr<OptionData>& data) {
         optionData = data;
         data->detailImg = detailImg;
@@ -154,6 +157,7 @@ public:
         f("tempTran", tempTran)("tAnchor", tAnchor)("bAnchor", bAnchor)("ScrollRect", ScrollRect);
         f("optionTemplate", optionTemplate)("adTemplate", adTemplate)("header", header)("titleText",
                                                                                         titleText);
+        f.State("levels", levelNodes_);
     }
 
     void InitLayout() override {
@@ -204,6 +208,7 @@ private:
     void SpawnOptionData(const std::vector<Kestrel::NativeAdData>& ads, float width) {
         OptionDataList.clear();
         const int n = SWDataManager::I().LevelCount();
+        levelNodes_.assign(n, Ref<Node>());
         if (n == 0) return;
         const auto cols = static_cast<float>(COL);
         const float x0 =
@@ -237,8 +242,10 @@ private:
         if (cell == OptionDataList.end()) return;
         Node& contentNode = *ScrollRect->Content();
         const float h = contentNode.Size().y, v = ScrollRect->Viewport()->Size().y;
+        // b is how far above the content's bottom the window's middle comes, kept within the content.
         const float b = std::clamp(h + (*cell)->pos.y - OPTION_SIZE.y / 2, v / 2, std::max(h - v / 2, v / 2));
-        contentNode.SetAnchoredPosition({0, -b});
+        // The content hangs from the window's top edge: it moves up by what lies above the window.
+        contentNode.SetAnchoredPosition({0, h - b - v / 2});
     }
 
     void PlaceCells() {
@@ -253,7 +260,7 @@ private:
             const bool out = top - topEdge < y - OPTION_OFF_H || bottom - topEdge > y + OPTION_OFF_H;
             const auto placed = cells_.find(cell->key);
             if (out) {
-                if (placed != cells_.end()) Park(placed->first);
+                if (placed != cells_.end()) Park(std::string(placed->first));
                 continue;
             }
             if (placed != cells_.end()) continue;
@@ -274,6 +281,7 @@ private:
                     [this](const std::string& lvName, int) { OptionClick(lvName); }, false, cell->endMark);
                 levelCells_[cell->key] = option;
                 cells_[cell->key] = &option->GetNode();
+                levelNodes_[cell->level - 1] = &option->GetNode();
             }
         }
     }
@@ -286,9 +294,10 @@ private:
         cell.SetAnchoredPosition(pos);
     }
 
-    void Park(const std::string key) {
+    void Park(const std::string& key) {
         cells_.erase(key);
         if (const auto level = levelCells_.find(key); level != levelCells_.end()) {
+            std::ranges::replace(levelNodes_, Ref<Node>(&level->second->GetNode()), Ref<Node>());
             level->second->GetNode().SetParent(tempTran, Keep::LocalPose);
             optionPool.PushOne(level->second);
             levelCells_.erase(level);
@@ -322,6 +331,8 @@ private:
     std::map<std::string, Ref<SWLevelOption>> levelCells_;
     std::map<std::string, Ref<SWNativeAdOption>> adCells_;
     std::map<std::string, Ref<Node>> cells_;
+    /// The cell of each level, by its number less one, while it is placed; for the driver.
+    std::vector<Ref<Node>> levelNodes_;
     std::vector<std::shared_ptr<OptionData>> OptionDataList;
     int COL = 1, ROW = 0;
 };

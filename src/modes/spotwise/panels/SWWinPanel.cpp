@@ -19,10 +19,12 @@ namespace tricklet::Spotwise {
 class SWWinPanel : public SWPopup {
 public:
     static constexpr float TargetScale = 1.5f;
+    /// The clap comes a moment after the card appears, and the card rises a little faster than the rest.
+    static constexpr float kClapDelay = 0.12f, kRise = 0.3f, kFlight = 0.4f;
 
     void Bind(Fields& f) override {
         SWPopup::Bind(f);
-        f("_NextBtn", _NextBtn)("_GetKeyBtn", _GetKeyBtn)("nextText", nextText)("winGuideText", winGuideText);
+        f("_NextBtn", nextBtn_)("_GetKeyBtn", getKeyBtn_)("nextText", nextText)("winGuideText", winGuideText);
         f("targetBg", targetBg)("targetImage", targetImage)("boxPlace", boxPlace)("getTipBtn", getTipBtn);
     }
 
@@ -37,13 +39,10 @@ public:
         if (const auto from = para.Find<Vec2>(1)) targetBg->SetPosition(*from);
         targetBg->SetRotation(0);
         targetBg->SetScale(1);
-        // The box flies from the top bar into the card.
-        // The card is still growing; the box aims at where its place will be once it has grown.
-        const Vec2 centre = TweenTarget->Position();
-        const Vec2 place = centre + (boxPlace->Position() - centre) / TweenTarget->Scale().x;
+        // The box flies from the top bar to its place in the card, where the card will have come to rest.
         Animate(targetBg).Kill();
-        Animate(targetBg).Move(place, 0.4f).SetEase(Ease::OutCubic);
-        Animate(targetBg).Scale(TargetScale, 0.4f).SetEase(Ease::OutCubic);
+        Animate(targetBg).Move(boxRest_, kFlight).SetEase(Ease::OutCubic);
+        Animate(targetBg).Scale(TargetScale, kFlight).SetEase(Ease::OutCubic);
     }
 
     bool Escape() override {
@@ -53,8 +52,8 @@ public:
 
 protected:
     void Initialized() override {
-        _NextBtn->onClick.Connect(this, &SWWinPanel::NextBtnClick);
-        _GetKeyBtn->onClick.Connect(this, &SWWinPanel::KeyBtnClick);
+        nextBtn_->onClick.Connect(this, &SWWinPanel::NextBtnClick);
+        getKeyBtn_->onClick.Connect(this, &SWWinPanel::KeyBtnClick);
     }
 
     void UpdatePanel() override {
@@ -75,10 +74,30 @@ protected:
         winGuideText->SetActive(!line.empty());
     }
 
+    /// The card rises from below the screen while its heading and closing line drop into it from above.
     void EnterAnimation() override {
         SWPopup::EnterAnimation();
+        if (!IsShown()) return;
+        Animate(TweenTarget).Kill();
+        TweenTarget->SetScale(1);
+        boxRest_ = boxPlace->Position();
+        const float drop = Size().y;
+        const Vec2 rest = TweenTarget->AnchoredPosition();
+        TweenTarget->SetAnchoredPosition({rest.x, rest.y - drop});
+        // Relative to the card, so they start as far above the screen as it starts below.
+        std::vector<std::pair<Ref<Node>, float>> falling;
+        for (const Ref<Node>& node : {GetNode().Find("titlePill"), Ref<Node>(&winGuideText->GetNode())}) {
+            if (!node->IsActive()) continue;
+            falling.emplace_back(node, node->AnchoredPosition().y);
+            node->SetAnchoredPosition({node->AnchoredPosition().x, falling.back().second + 2 * drop});
+        }
         DoStarAnim();
-        After(0.12f, [] { SWAudioManager::PlayWinClap(); });
+        After(kClapDelay, [] { SWAudioManager::PlayWinClap(); });
+        // The panel counts as arriving until its card has risen.
+        tweener = Animate(TweenTarget).MoveAnchored(rest, kRise).SetDelay(kClapDelay).SetEase(Ease::OutCubic);
+        for (const auto& [node, y] : falling) {
+            Animate(node).MoveAnchoredY(y, kFlight).SetDelay(kClapDelay).SetEase(Ease::OutCubic);
+        }
     }
 
     void OnHide() override {
@@ -146,9 +165,11 @@ private:
         Stars()->SetActive(false);
     }
 
-    Ref<Button> _NextBtn, _GetKeyBtn;
+    Ref<Button> nextBtn_, getKeyBtn_;
     Ref<Text> nextText, winGuideText;
     Ref<Node> targetBg, boxPlace;
+    /// Where the box lands: its place in the card at rest.
+    Vec2 boxRest_;
     Ref<Image> targetImage;
     Ref<SWGetTipBtn> getTipBtn;
     Tween starAnim_;
