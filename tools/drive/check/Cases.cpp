@@ -1,7 +1,6 @@
 #include <set>
 
 #include "drive/check/Checks.h"
-#include "drive/sets/CaseSet.h"
 #include "engine/assets/Content.h"
 #include "engine/draw/Sprite.h"
 #include "modes/detective/BuildConfig.h"
@@ -83,9 +82,6 @@ std::vector<std::string> CaseFileProblems(const std::string& config, const std::
 void CaseFiles(const Level& level, Problems& problems) {
     const Modes::PathConstant paths(Modes::DetectiveConfig().folder);
     const int resIndex = std::stoi(level.name);
-    if (std::ranges::count(CaseSet().Unwritten(), resIndex))
-        problems.Add(
-            fmt::format("take {} out of the cases still to be written, in unwritten.json", resIndex));
     const std::string folder = paths.CaseFolder(resIndex) + "/";
     const std::string picture =
         folder + Detective::BuildConfig::GetGameResName(resIndex).value_or("") + ".svg";

@@ -1,7 +1,6 @@
 #include "drive/sets/CaseSet.h"
 
 #include <fmt/ranges.h>
-#include <nlohmann/json.hpp>
 
 #include "app/MainSubType.h"
 #include "app/plugins/Themes.h"
@@ -23,20 +22,11 @@ Detective::DetectiveModule& CaseSet::Mode() {
     return Detective::DetectiveModule::Of(Modes::Module::Named(NameOf(LevelType::detective)));
 }
 
-std::vector<int> CaseSet::Unwritten() const {
-    const std::string address = paths_.TexturePath() + "/level/unwritten.json";
-    if (!Content::Exists(address)) return {};
-    return nlohmann::json::parse(Content::Read(address)).at("cases").get<std::vector<int>>();
-}
-
-// The cases that are still to be written are left out, so that every other one must be there.
+// Every case of the list.
 std::vector<std::string> CaseSet::ListedNames() const {
-    const std::vector<int> unwritten = Unwritten();
     std::vector<std::string> names;
     names.reserve(Detective::BuildConfig::ResList.size());
-    for (const int resIndex : Detective::BuildConfig::ResList) {
-        if (!std::ranges::count(unwritten, resIndex)) names.push_back(std::to_string(resIndex));
-    }
+    for (const int resIndex : Detective::BuildConfig::ResList) names.push_back(std::to_string(resIndex));
     return names;
 }
 

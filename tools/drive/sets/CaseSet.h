@@ -28,9 +28,6 @@ public:
     void ShowTexts(Session& session, const std::function<void(const Node&)>& look) const override;
     std::string RestartButton() const override { return "@resetBtn"; }
 
-    /// The numbers of the cases that have no folder yet, from the list beside the cases' folders.
-    std::vector<int> Unwritten() const;
-
 private:
     static Detective::DetectiveModule& Mode();
     const Modes::PathConstant paths_{Modes::DetectiveConfig().folder};
