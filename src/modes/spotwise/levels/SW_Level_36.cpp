@@ -95,6 +95,8 @@ class SW_Level_36 : public SWLevelBase {
             .Append(Animate(&pigColor->GetNode()).Tint(paint, 0.3f))
             .AppendCallback([this] {
                 pureWaterImage->SetActive(false);
+                // A painted pig is not the shy one: say so at once.
+                _pigClickItem->ShowResult();
                 EndDragItem(-1);
             });
     }
