@@ -12,11 +12,13 @@ class SW_Level_130 : public SWLevelBase {
     std::vector<Sprite> girlImages;
     Ref<Node> thief, thiefNormal, thiefFaint;
     Ref<SWDragItem> knife, stick;
+    /// His face once his head starts to spin, halfway to the fall.
+    Sprite thiefGiddy;
 
     void Bind(Fields& f) override {
         SWLevelBase::Bind(f);
         f("girl", girl)("girlImages", girlImages)("thief", thief)("thiefNormal", thiefNormal);
-        f("thiefFaint", thiefFaint)("knife", knife)("stick", stick);
+        f("thiefFaint", thiefFaint)("knife", knife)("stick", stick)("thiefGiddy", thiefGiddy);
         f.State("girlRunCount", _girlRunCount)("girlOnLeft", _girlOnLeft);
     }
 
@@ -36,16 +38,28 @@ class SW_Level_130 : public SWLevelBase {
             _girlOnLeft = false;
             Animate(thief).Scale({-1, sy}, 0.1f);
             ++_girlRunCount;
+            Wobble();
         } else if (!_girlOnLeft && gx < tx - 30) {
             _girlOnLeft = true;
             Animate(thief).Scale({1, sy}, 0.1f);
             ++_girlRunCount;
+            Wobble();
         }
         if (_girlRunCount > 5) {
             girl->SetSprite(girlImages[1]);
             thiefNormal->SetActive(false);
             thiefFaint->SetActive(true);
         }
+    }
+
+    /// Every turn to keep an eye on her leaves him swaying a little longer and harder.
+    void Wobble() {
+        if (_girlRunCount == 3) thiefNormal->Get<Image>()->SetSprite(thiefGiddy);
+        Animate(thiefNormal).Kill();
+        thiefNormal->SetRotation(0);
+        Animate(thiefNormal)
+            .PunchRotation(4.f + 2.5f * static_cast<float>(_girlRunCount),
+                           0.5f + 0.1f * static_cast<float>(_girlRunCount), 5);
     }
 
     void OnEndDrag(const PointerEvent& event) override {

@@ -43,6 +43,8 @@ class SW_Level_36 : public SWLevelBase {
 
     void OnPointerDown(const PointerEvent& event) override {
         if (event.hit != pigNose) return;
+        // The snout twitches at every touch, so that even a quick tap shows the pig feels it.
+        Animate(pigNose).PunchScale({0.18f, -0.12f}, 0.45f, 6);
         _touchingNose = true;
         pigNormal->SetActive(false);
         pigTouchNose->SetActive(true);
@@ -93,6 +95,8 @@ class SW_Level_36 : public SWLevelBase {
             .Append(Animate(&pigColor->GetNode()).Tint(paint, 0.3f))
             .AppendCallback([this] {
                 pureWaterImage->SetActive(false);
+                // A painted pig is not the shy one: say so at once.
+                _pigClickItem->ShowResult();
                 EndDragItem(-1);
             });
     }

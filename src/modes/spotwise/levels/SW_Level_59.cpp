@@ -14,6 +14,8 @@ class SW_Level_59 : public SWLevelBase {
     Ref<SWDragItem> banana;
     Ref<SWItemTrigger> audienceTrigger;
     Ref<Node> audienceHandObj, throwBananaPoint, backBtn, frontBtn;
+    /// The handle peeking out behind the little monkey and its dream of a banana, until the swap.
+    Ref<Node> umbrellaHandle;
 
     void Bind(Fields& f) override {
         SWLevelBase::Bind(f);
@@ -22,6 +24,7 @@ class SW_Level_59 : public SWLevelBase {
         f("lineRt", lineRt)("banana", banana)("audienceTrigger", audienceTrigger)("audienceHandObj",
                                                                                   audienceHandObj);
         f("throwBananaPoint", throwBananaPoint)("backBtn", backBtn)("frontBtn", frontBtn);
+        f("umbrellaHandle", umbrellaHandle);
         f.State("backFailRange", _backFailRange)("frontFailRange", _frontFailRange);
     }
 
@@ -83,6 +86,7 @@ class SW_Level_59 : public SWLevelBase {
                 .AppendInterval(1.5f)
                 .AppendCallback([this] {
                     audienceHandObj->SetActive(true);
+                    umbrellaHandle->SetActive(false);
                     target->SetActive(true);
                 })
                 .Append(Animate(&target->GetNode()).Move(throwBananaPoint->Position(), 0.5f));

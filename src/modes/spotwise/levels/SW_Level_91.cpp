@@ -28,9 +28,10 @@ class SW_Level_91 : public SWLevelBase {
     void Start() override {
         SWLevelBase::Start();
         for (const Ref<SWSwitchItem>& card : pokers) {
-            card->ClickAction = [this](SWSwitchItem&) {
+            card->ClickAction = [this](SWSwitchItem& tapped) {
                 CloseAllPoker();
                 _closePokerTime = static_cast<float>(Time::Elapsed()) + kOpenFor;
+                HopPips(tapped.GetNode());
             };
         }
     }
@@ -41,12 +42,30 @@ class SW_Level_91 : public SWLevelBase {
         CloseAllPoker();
     }
 
+    /// The pips of a card that turns up give a little hop, as stickers do that sit loose on it.
+    void HopPips(const Node& card) {
+        auto hop = [&card, this](const Ref<SWDragItem>& pip) {
+            if (!pip->IsActiveSelf() ||
+                pip->GetNode().GetInParents<SWSwitchItem>() != card.Get<SWSwitchItem>())
+                return;
+            Animate(&pip->GetNode()).Kill();
+            pip->GetNode().SetScale(1);
+            Animate(&pip->GetNode()).PunchScale({0.25f, 0.25f}, 0.5f, 4);
+        };
+        for (const Ref<SWDragItem>& heart : heartItems) hop(heart);
+        hop(diamondItem);
+    }
+
     void CloseAllPoker() {
         for (const Ref<SWSwitchItem>& card : pokers) card->SetIsOpen(false);
     }
 
     void OnBeginDrag(const PointerEvent& event) override {
         SWLevelBase::OnBeginDrag(event);
+        if (const Ref<SWDragItem> item = DraggingItem()) {
+            Animate(&item->GetNode()).Kill();
+            item->GetNode().SetScale(1);
+        }
         // Out of its card, so that it stays in sight when the card shuts.
         if (const Ref<SWDragItem> item = DraggingItem()) item->GetNode().SetParent(content, Keep::WorldPose);
     }
