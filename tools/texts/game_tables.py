@@ -42,7 +42,7 @@ def _table(records, language):
 def _read_records(path):
     """Yields (key, {language: {field: value}}) for the file's own level, if it has one, and for each label."""
     source = _object(read_json(path), path)
-    level = {name: value for name, value in source.items() if name not in ("key", "labels", "note")}
+    level = {name: value for name, value in source.items() if name not in ("key", "labels", "note", "same")}
     if level:
         key = source.get("key", f"level_info_{path.parent.name}")
         yield _text(key, f"{path}: key", forbidden="\n"), _record(level, path)
@@ -53,7 +53,7 @@ def _read_records(path):
 def _record(source, place):
     record = {}
     for language, texts in _object(source, place).items():
-        if language == "note":
+        if language in ("note", "same"):
             continue
         if language not in FILE_CODES:
             raise ContentError(f'{place}: unknown language "{language}"; the languages are {" ".join(FILE_CODES)}')
