@@ -1,4 +1,8 @@
+#include <array>
+
 #include "app/services/SDKManager.h"
+#include "app/text/LanguageManager.h"
+#include "engine/draw/Text.h"
 #include "engine/draw/Image.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
@@ -26,13 +30,14 @@ bool IsBlank(std::string text) {
 
 }  // namespace
 
-/// A form, in Chinese only, for saying what was wrong with a hint: one of four reasons, a remark, or both.
+/// A form for saying what was wrong with a hint: one of four reasons, a remark, or both.
 class TipReportPanel : public ColumnPopup {
 public:
     void Bind(Fields& f) override {
         ColumnPopup::Bind(f);
         f("toggleBtns", toggleBtns_)("toggleMarks", toggleMarks_)("inputField", inputField_);
         f("okBtn", okBtn_)("okFace", okFace_).State("closeBtn", closeBtn);
+        f("guideText", guideText_)("reasonLabels", reasonLabels_)("okLabel", okLabel_);
     }
 
     void Initialized() override {
@@ -44,9 +49,18 @@ public:
     }
 
 protected:
+    void UpdateText() override {
+        static constexpr std::array kReasons = {"report_unclear", "report_wrong", "report_dead", "report_stuck"};
+        SetTitle(GameText("report_title"));
+        guideText_->SetText(GameText("report_guide"));
+        for (std::size_t i = 0; i < reasonLabels_.size() && i < kReasons.size(); ++i)
+            reasonLabels_[i]->SetText(GameText(kReasons[i]));
+        if (const Ref<Text> placeholder = inputField_->Placeholder()) placeholder->SetText(GameText("report_placeholder"));
+        okLabel_->SetText(GameText("report_submit"));
+    }
+
     void UpdatePanel() override {
         ColumnPopup::UpdatePanel();
-        SetTitle("提示反馈");
         inputField_->SetText("");
         remark_.reset();
         reason_.reset();
@@ -80,6 +94,8 @@ private:
     std::vector<Ref<Button>> toggleBtns_;
     std::vector<Ref<Node>> toggleMarks_;
     Ref<InputField> inputField_;
+    Ref<Text> guideText_, okLabel_;
+    std::vector<Ref<Text>> reasonLabels_;
     Ref<Button> okBtn_;
     Ref<Image> okFace_;
     std::optional<int> reason_;
