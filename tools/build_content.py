@@ -29,6 +29,7 @@ GENERATORS = [
     "texts.play_order",
     "texts.sdk_tables",
     "texts.spotwise_tables",
+    "texts.translation_gaps",
 ]
 
 

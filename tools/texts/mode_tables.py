@@ -43,8 +43,10 @@ def _checked(texts, place):
     if not isinstance(texts, dict) or "en" not in texts:
         raise ContentError(f"{place}: the English text is missing")
     for language, text in texts.items():
-        if language not in LANGUAGES and language != "note":
+        if language not in LANGUAGES and language not in ("note", "same"):
             raise ContentError(f'{place}: unknown language "{language}"; the languages are {" ".join(LANGUAGES)}')
+        if language == "same":
+            continue
         if not isinstance(text, str) or not text or text != text.strip():
             raise ContentError(f"{place}: {language}: expected a text with no blanks at its ends")
     return texts

@@ -80,7 +80,7 @@ def _read_entries(path):
             raise ContentError(f"{place}: an id has at most {LONGEST_ID} bytes")
         if not isinstance(entry, dict) or not isinstance(entry.get("en"), str):
             raise ContentError(f"{place}: the English text is missing")
-        texts = {language: text for language, text in entry.items() if language != "note"}
+        texts = {language: text for language, text in entry.items() if language not in ("note", "same")}
         for language, text in texts.items():
             if language not in LANGUAGES:
                 raise ContentError(f"{place}: {unknown('language', language, LANGUAGES)}")

@@ -40,6 +40,7 @@ def _checked(source, path):
     if set(source) != {"title", "win", "tips"}:
         raise ContentError(f"{path}: expected exactly the fields title, win and tips")
     for field, texts in source.items():
+        texts = {language: text for language, text in texts.items() if language != "same"}
         missing = [language for language in LANGUAGES if language not in texts]
         unknown = [language for language in texts if language not in LANGUAGES]
         if missing or unknown:

@@ -1,3 +1,5 @@
+#include <nlohmann/json.hpp>
+
 #include "app/text/LanguageManager.h"
 #include "drive/check/Checks.h"
 #include "drive/session/Screens.h"
@@ -100,6 +102,19 @@ void LevelTexts(Session& session, const std::vector<Level>& levels, Problems& pr
 void PanelTexts(Session& session, Problems& problems) {
     Screens::DismissPopUps(session);
     for (const std::string& name : PanelNames()) problems.Try(name, [&] { Panel(session, name, problems); });
+}
+
+void Translations(const std::vector<std::string>& folders, Problems& problems) {
+    constexpr std::string_view kGaps = "Configs/TranslationGaps.json";
+    const auto gaps = nlohmann::json::parse(Content::ReadText(kGaps).value_or(""), nullptr, false);
+    if (!gaps.is_array()) return problems.Add(fmt::format("{} is missing or not a list", kGaps));
+    for (const auto& gap : gaps) {
+        const std::string line = gap.is_string() ? gap.get<std::string>() : gap.dump();
+        const bool mine = folders.empty() || std::ranges::any_of(folders, [&](const std::string& folder) {
+                              return !folder.empty() && line.starts_with(folder);
+                          });
+        if (mine) problems.Add(fmt::format("{} (not translated)", line));
+    }
 }
 
 }  // namespace tricklet::Drive::Checks
