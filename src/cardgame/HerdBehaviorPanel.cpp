@@ -385,7 +385,9 @@ void HerdBehaviorPanel::GameStart() {
     if (curLevel == 0) revokeFlag = removeFlag = shuffeFlag = resurgenceFlag = 0;
     UpdateSkillBtn();
     pause = false;
-    PlanNextCard();
+    // Planned once the board has slid in, so that the card is in reach.
+    nextCard = strayCard = {};
+    planStale_ = true;
 }
 
 void HerdBehaviorPanel::OnUpdate() {
@@ -393,7 +395,8 @@ void HerdBehaviorPanel::OnUpdate() {
         timmer += Time::kStep;
         ShowClock();
     }
-    if (gameStatus == 1 && tweenFlag == 0 && std::exchange(planStale_, false)) PlanNextCard();
+    if (gameStatus == 1 && tweenFlag == 0 && !IsBoardMoving() && std::exchange(planStale_, false))
+        PlanNextCard();
 }
 
 void HerdBehaviorPanel::ShowClock() { oclockText->SetText(ClockText(timmer)); }

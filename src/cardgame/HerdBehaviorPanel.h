@@ -40,6 +40,12 @@ public:
 
     const CardTable& Table() const { return table_; }
     int GameStatus() const { return gameStatus; }
+    /// 0 on the day's first map, 1 on its second.
+    int CurLevel() const { return curLevel; }
+    /// The map dealt last; none before the first deal.
+    const HBMapConfig* Map() const { return mapConfig; }
+    /// The board of a new deal is still sliding in.
+    bool IsBoardMoving() const { return slide_.IsActive(); }
 
 protected:
     void Initialized() override;
@@ -101,8 +107,8 @@ private:
     int gameStatus = 0;
     float timmer = 0;
     Tween slide_;
-    /// For scripts, once the bar rests: a card whose tap keeps the game winnable, with the order of taps
-    /// that it starts, and a card that makes no three alike.
+    /// For scripts, once the board and the bar rest: a card whose tap keeps the game winnable, with the order
+    /// of taps that it starts, and a card that makes no three alike.
     Ref<Node> nextCard, strayCard;
     int slotCount_ = 0;
     std::vector<int> plan_;

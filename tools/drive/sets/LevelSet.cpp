@@ -5,6 +5,7 @@
 #include "app/progress/UserDataManager.h"
 #include "drive/session/Screens.h"
 #include "drive/session/Session.h"
+#include "drive/sets/CardSet.h"
 #include "drive/sets/CaseSet.h"
 #include "drive/sets/ListSet.h"
 #include "drive/sets/ModuleSet.h"
@@ -24,12 +25,13 @@ std::vector<std::unique_ptr<LevelSet>> MakeSets() {
     sets.push_back(std::make_unique<ModuleSet>(Modes::MomConfig()));
     sets.push_back(std::make_unique<SpotwiseSet>());
     sets.push_back(std::make_unique<CaseSet>());
+    sets.push_back(std::make_unique<CardSet>());
     return sets;
 }
 
 const LevelSet& SetNamed(std::string_view name) {
     for (const auto& set : AllSets()) {
-        if (NameOf(set->Type()) == name) return *set;
+        if (set->Name() == name) return *set;
     }
     throw Error("there is no set of levels \"{}\"", name);
 }

@@ -21,6 +21,8 @@ public:
     virtual ~LevelSet() = default;
 
     virtual LevelType Type() const = 0;
+    /// How levels are written, as in "normal/37_pop".
+    virtual std::string_view Name() const { return NameOf(Type()); }
     /// The levels that have a template, in any order.
     virtual std::vector<std::string> Names() const = 0;
     /// The names that the mode's play order holds or may bring in, whether they exist or not.
@@ -72,7 +74,7 @@ struct Level {
     /// The level that is being played. Throws when there is none.
     static Level Current();
 
-    std::string Title() const { return fmt::format("{}/{}", NameOf(set->Type()), name); }
+    std::string Title() const { return fmt::format("{}/{}", set->Name(), name); }
     std::string SolutionAddress() const { return set->FolderOf(name) + "solution.play"; }
     bool CanBeWon() const { return set->CanBeWon(name); }
     /// Launches the game if need be, dismisses pop-ups, and waits until the level takes input.
