@@ -1,3 +1,4 @@
+#include "app/text/LanguageManager.h"
 #include "level/LevelManager.h"
 #include "levels/kit/Puzzle.h"
 
@@ -17,7 +18,21 @@ class Level_72 : public Puzzle {
         f("upresult", upresult)("result", result)("mouseCell", mouseCell)("mouseClickCell", mouseClickCell);
         f("pointTran", pointTran)("mouseTran", mouseTran)("btnImgs", btnImgs)("speed", speed);
     }
-    void Start() override { InitLimitCells({pointTran, mouseTran}); }
+    void Start() override {
+        if (LanguageManager::I().IsArabic()) MirrorButtons();
+        InitLimitCells({pointTran, mouseTran});
+    }
+    /// Arabic reads from the right, so the screen does too: Previous comes first, on the right, and the
+    /// cursor starts over it there.
+    void MirrorButtons() {
+        Node& previous = upresult->GetNode();
+        Node& next = result->GetNode();
+        const Vec2 left = previous.LocalPosition();
+        previous.SetLocalPosition(next.LocalPosition());
+        next.SetLocalPosition(left);
+        const Vec2 cursor = pointTran->LocalPosition();
+        pointTran->SetLocalPosition({-cursor.x, cursor.y});
+    }
     void Init() override {
         Puzzle::Init();
         DressButtons(btnImgs);
