@@ -1,10 +1,12 @@
+#include <algorithm>
+
 #include "level/pieces/MyInputField.h"
 #include "levels/kit/Puzzle.h"
 
 namespace tricklet {
 
 /// A finger held on the screen for two seconds shows `sprites[1]` in `targetImg`, with a value on it. Typed
-/// afterwards, that value wins, and so does anything that begins with it.
+/// afterwards, that value wins, and so does anything that begins with it; a decimal comma counts as a point.
 class Level_105 : public Puzzle {
     static constexpr float kTimeCold = 2;
 
@@ -42,6 +44,7 @@ class Level_105 : public Puzzle {
 
     void Answer(std::string text) {
         std::erase(text, ' ');
+        std::ranges::replace(text, ',', '.');
         if (flag && text.starts_with(WinResult)) {
             Solve(content->Position());
         } else {

@@ -1,13 +1,13 @@
+#include "app/text/LanguageManager.h"
 #include "levels/kit/Puzzle.h"
 
 namespace tricklet {
 
-/// Spread the note `result` with two fingers to `showScale` and it can be read; a tap then wins. A tap on a
-/// piece while it cannot be read is wrong, and the lift that ends a pinch is no tap.
+/// Spread the note `result` with two fingers to `showScale` and it can be read: `level126_diary`. A tap then
+/// wins. A tap on a piece while it cannot be read is wrong, and the lift that ends a pinch is no tap.
 class Level_126_pop : public Puzzle {
     static constexpr std::string_view oriStr =
         "..................\n.......................\n................";
-    static constexpr std::string_view winStr = "1st March,2020\nI played Tricklet today!";
 
     Ref<OperateCell> result;
     Ref<Node> scaleRoot;
@@ -35,7 +35,7 @@ class Level_126_pop : public Puzzle {
         if (target != result) return;
         isScale = true;
         canWin = Pinch(scaleRoot, value, minScale, maxScale) >= showScale;
-        tText->SetText(std::string(canWin ? winStr : oriStr));
+        tText->SetText(canWin ? GameText("level126_diary") : std::string(oriStr));
     }
     void OnClick(Ref<OperateCell> cell) override {
         if (win || mask || !cell || isScale) return;
