@@ -67,6 +67,7 @@ class InQuestion : public Component {
         const float toOwnUnits = question.GetNode().WorldScale().y / GetNode().Parent()->WorldScale().y;
         const Rect last = question.CharacterBounds(question.CharacterCount() - 1);
         Vec2 point = last.Centre();
+        Vec2 shift = offset;
         switch (place) {
             case QuestionPlace::Gap:
                 if (const std::vector<int> gaps = GapsIn(question); index < std::ssize(gaps)) {
@@ -77,7 +78,13 @@ class InQuestion : public Component {
                 break;
             case QuestionPlace::End: {
                 const float reach = (last.Size().x + std::abs(Size().x * Scale().x) / toOwnUnits) / 2;
-                point.x += LanguageManager::I().IsArabic() ? -reach : reach;
+                // Right to left, the end is on the left, and the offset is mirrored with it.
+                if (LanguageManager::I().IsArabic()) {
+                    point.x -= reach;
+                    shift.x = -shift.x;
+                } else {
+                    point.x += reach;
+                }
                 break;
             }
             case QuestionPlace::Last: SetSize(last.Size() * toOwnUnits); break;
@@ -88,7 +95,7 @@ class InQuestion : public Component {
                 break;
             case QuestionPlace::Word: break;
         }
-        SetPosition(question.GetNode().ToWorld().Point(point + offset));
+        SetPosition(question.GetNode().ToWorld().Point(point + shift));
     }
 };
 TRICKLET_COMPONENT(InQuestion);
