@@ -68,6 +68,9 @@ bool CheckContent(Context& context) {
             });
         });
     }
+    checks.Add("translations", [folders, everything](Session&, Problems& problems) {
+        Checks::Translations(everything ? std::vector<std::string>{} : folders, problems);
+    });
     checks.Add("play order", [&levels, everything](Session&, Problems& problems) {
         if (everything) Checks::ListedLevelsExist(problems);
         Checks::LevelsAreListed(levels, problems);
