@@ -13,7 +13,7 @@ from cast.people import PEOPLE
 from cast.poses import POSES
 from pipeline.builder import build
 from pipeline.project import ContentError, Project
-from texts import game_tables, play_order, sdk_tables
+from texts import game_tables, play_order, sdk_tables, translation_gaps
 
 
 class ContentBuildTest(unittest.TestCase):
@@ -63,6 +63,31 @@ class ContentBuildTest(unittest.TestCase):
         self.assertEqual(tables["Configs/Language-jp.txt"].split("\n")[1:], ["level_info_7^q^a@b^w", "ok^OK", ""])
         self.assertEqual(tables["Configs/Language-DE.txt"].split("\n")[1:],
                          ["level_info_7^Two`lines^a@b^w", "ok^Gut", ""])
+
+    def test_the_gap_list_names_what_a_language_lacks_or_leaves_in_english_unmarked(self):
+        others = [code for code in translation_gaps.GAME_LANGUAGES if code != "en"]
+        every = lambda make: {code: make(code) for code in others}
+        self.write("content/1/texts.json", {
+            "en": {"question": "Tap", "hints": ["a", "b"], "win": "w"},
+            **every(lambda code: {"question": code, "hints": [code, code], "win": code}),
+            "de": {"question": "Tippe", "hints": ["a-de"], "win": "w-de"},  # a hint short
+            "labels": {
+                "name": {"en": "Juno", "same": "all"},
+                "sign": {"en": "Shop", **every(lambda code: "Shop" if code in ("de", "fr") else code),
+                         "same": ["de"]},
+                "digits": {"en": "12:00", "cn": "12:00"},
+            }})
+        self.write("content/Assets/Mom/mode-texts.json", {
+            "ok": {"en": "OK", "zh": "好", "same": [code for code in translation_gaps.MODE_LANGUAGES
+                                                  if code not in ("en", "zh")]},
+            "title": {"en": "Mum", "zh": "妈妈"}})
+        self.build(translation_gaps)
+        gaps = json.loads((self.output / translation_gaps.OUTPUT).read_text())
+        self.assertIn("1/texts.json question, hints and closing line: de", gaps)
+        self.assertIn("1/texts.json sign: fr", gaps)
+        self.assertTrue(any(line.startswith("1/texts.json digits: hant") for line in gaps))
+        self.assertFalse(any(" name:" in line or " ok:" in line for line in gaps))
+        self.assertTrue(any(line.startswith("Assets/Mom/mode-texts.json title: zh-Hant ja") for line in gaps))
 
     def test_faulty_texts_name_their_file(self):
         self.write("content/a/texts.json", {"labels": {"taken": {"en": "x"}}})
