@@ -1,12 +1,16 @@
 #include "platform/draw/CairoRasteriser.h"
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <SDL_image.h>
 #include <jpeglib.h>
 #include <librsvg/rsvg.h>
+#include <png.h>
+#include <zlib.h>
 
 #include "engine/Log.h"
 #include "platform/draw/CairoCanvas.h"
@@ -66,6 +70,78 @@ std::uint32_t LongerSide(std::string_view bytes, bool isPng) {
     return JpegLongerSide(bytes);
 }
 
+/// libpng reports a fault by calling this, which must not return.
+struct PngFault {
+    std::jmp_buf fault{};
+    std::string message;
+};
+
+/// A picture as a PNG has it: RGB when every pixel is opaque, else RGBA with the colour taken out of the
+/// alpha, rounded as cairo's writer does.
+struct PngImage {
+    explicit PngImage(const Bitmap& bitmap)
+        : width(static_cast<png_uint_32>(bitmap.width)), height(static_cast<png_uint_32>(bitmap.height)) {
+        const bool opaque =
+            std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
+        colorType = opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA;
+        stride = std::size_t{width} * (opaque ? 3 : 4);
+        rows.resize(stride * height);
+        unsigned char* byte = rows.data();
+        const auto put = [&](std::uint32_t channel) { *byte++ = static_cast<unsigned char>(channel); };
+        for (const std::uint32_t pixel : bitmap.pixels) {
+            const std::uint32_t alpha = pixel >> 24;
+            if (alpha == 255) {
+                put(pixel >> 16 & 255), put(pixel >> 8 & 255), put(pixel & 255);
+            } else {
+                for (const int shift : {16, 8, 0})
+                    put(alpha == 0 ? 0 : ((pixel >> shift & 255) * 255 + alpha / 2) / alpha);
+            }
+            if (!opaque) put(alpha);
+        }
+    }
+
+    png_uint_32 width, height;
+    int colorType;
+    std::size_t stride;
+    std::vector<unsigned char> rows;
+};
+
+/// Returns the fault, or nothing when the file is written.
+std::optional<std::string> WriteRows(std::FILE* out, const PngImage& image) {
+    PngFault fault;
+    png_structp png = png_create_write_struct(
+        PNG_LIBPNG_VER_STRING, &fault,
+        [](png_structp writing, png_const_charp message) {
+            auto* fault = static_cast<PngFault*>(png_get_error_ptr(writing));
+            fault->message = message;
+            std::longjmp(fault->fault, 1);  // NOLINT(cert-err52-cpp)
+        },
+        [](png_structp, png_const_charp) {});
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return "out of memory";
+    }
+    // NOLINTNEXTLINE(cert-err52-cpp): libpng's way of leaving a fault; nothing between needs destroying.
+    if (setjmp(fault.fault) != 0) {
+        png_destroy_write_struct(&png, &info);
+        return fault.message;
+    }
+    png_init_io(png, out);
+    // The quickest compression, and the quickest filter that still shrinks a picture's flat colours: the card
+    // game writes its share picture of 1030 x 1550 pixels or more as it opens, and zlib's usual level with
+    // libpng's choice of filter for each row took 65 to 95 ms of that.
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_IHDR(png, info, image.width, image.height, 8, image.colorType, PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    for (png_uint_32 y = 0; y < image.height; ++y) png_write_row(png, image.rows.data() + image.stride * y);
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return {};
+}
+
 }  // namespace
 
 CairoRasteriser::CairoRasteriser() {
@@ -122,12 +198,11 @@ Bitmap CairoRasteriser::Resize(const Bitmap& bitmap, int width, int height) {
 }
 
 void CairoRasteriser::WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-    const bool opaque =
-        std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
-    const CairoSurface surface = SurfaceOn(bitmap, opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
-    if (const cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str())) {
-        throw Error("can't write {}: {}", file.string(), cairo_status_to_string(status));
-    }
+    const PngImage image(bitmap);
+    const Owned<std::FILE, std::fclose> out(std::fopen(file.c_str(), "wb"));
+    if (!out) throw Error("can't write {}: {}", file.string(), std::strerror(errno));
+    if (auto fault = WriteRows(out.get(), image)) throw Error("can't write {}: {}", file.string(), *fault);
+    if (std::fflush(out.get()) != 0) throw Error("can't write {}: {}", file.string(), std::strerror(errno));
 }
 
 }  // namespace tricklet
