@@ -128,9 +128,9 @@ std::optional<std::string> WriteRows(std::FILE* out, const PngImage& image) {
         return fault.message;
     }
     png_init_io(png, out);
-    // The quickest compression, and the quickest filter that still shrinks a picture's flat colours: the card
-    // game writes its share picture of 1030 x 1550 pixels or more as it opens, and zlib's usual level with
-    // libpng's choice of filter for each row took 65 to 95 ms of that.
+    // The quickest compression and no filter, which still shrink a picture of flat colours well: the card game
+    // writes its share picture of 1030 x 1550 pixels or more as it opens, and zlib's usual level with libpng's
+    // choice of filter for each row took 65 to 95 ms of that, against 20 to 30.
     png_set_compression_level(png, 1);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_IHDR(png, info, image.width, image.height, 8, image.colorType, PNG_INTERLACE_NONE,
