@@ -76,19 +76,25 @@ struct PngFault {
     std::string message;
 };
 
-/// A picture as a PNG has it: RGB when every pixel is opaque, else RGBA with the colour taken out of the
-/// alpha, rounded as cairo's writer does.
-struct PngImage {
-    explicit PngImage(const Bitmap& bitmap)
-        : width(static_cast<png_uint_32>(bitmap.width)), height(static_cast<png_uint_32>(bitmap.height)) {
-        const bool opaque =
-            std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
-        colorType = opaque ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA;
-        stride = std::size_t{width} * (opaque ? 3 : 4);
-        rows.resize(stride * height);
-        unsigned char* byte = rows.data();
+/// A picture's rows as a PNG has them: RGB when every pixel is opaque, else RGBA with the colour taken out of
+/// the alpha, rounded as cairo's writer does. One row at a time, so that a large picture needs no second
+/// copy.
+class PngRows {
+public:
+    explicit PngRows(const Bitmap& bitmap)
+        : bitmap_(bitmap),
+          opaque_(std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; })),
+          row_(static_cast<std::size_t>(bitmap.width) * (opaque_ ? 3 : 4)) {}
+
+    png_uint_32 Width() const { return static_cast<png_uint_32>(bitmap_.width); }
+    png_uint_32 Height() const { return static_cast<png_uint_32>(bitmap_.height); }
+    int ColorType() const { return opaque_ ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA; }
+
+    unsigned char* Row(png_uint_32 y) {
+        unsigned char* byte = row_.data();
         const auto put = [&](std::uint32_t channel) { *byte++ = static_cast<unsigned char>(channel); };
-        for (const std::uint32_t pixel : bitmap.pixels) {
+        const auto first = bitmap_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap_.width;
+        for (const std::uint32_t pixel : std::span(first, first + bitmap_.width)) {
             const std::uint32_t alpha = pixel >> 24;
             if (alpha == 255) {
                 put(pixel >> 16 & 255), put(pixel >> 8 & 255), put(pixel & 255);
@@ -96,18 +102,19 @@ struct PngImage {
                 for (const int shift : {16, 8, 0})
                     put(alpha == 0 ? 0 : ((pixel >> shift & 255) * 255 + alpha / 2) / alpha);
             }
-            if (!opaque) put(alpha);
+            if (!opaque_) put(alpha);
         }
+        return row_.data();
     }
 
-    png_uint_32 width, height;
-    int colorType;
-    std::size_t stride;
-    std::vector<unsigned char> rows;
+private:
+    const Bitmap& bitmap_;
+    bool opaque_;
+    std::vector<unsigned char> row_;
 };
 
 /// Returns the fault, or nothing when the file is written.
-std::optional<std::string> WriteRows(std::FILE* out, const PngImage& image) {
+std::optional<std::string> WriteRows(std::FILE* out, PngRows& rows) {
     PngFault fault;
     png_structp png = png_create_write_struct(
         PNG_LIBPNG_VER_STRING, &fault,
@@ -128,15 +135,15 @@ std::optional<std::string> WriteRows(std::FILE* out, const PngImage& image) {
         return fault.message;
     }
     png_init_io(png, out);
-    // The quickest compression and no filter, which still shrink a picture of flat colours well: the card game
-    // writes its share picture of 1030 x 1550 pixels or more as it opens, and zlib's usual level with libpng's
-    // choice of filter for each row took 65 to 95 ms of that, against 20 to 30.
+    // The quickest compression and no filter, which still shrink a picture of flat colours well: the card
+    // game writes its share picture of 1030 x 1550 pixels or more as it opens, and zlib's usual level with
+    // libpng's choice of filter for each row took 65 to 95 ms of that, against 20 to 30.
     png_set_compression_level(png, 1);
     png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
-    png_set_IHDR(png, info, image.width, image.height, 8, image.colorType, PNG_INTERLACE_NONE,
+    png_set_IHDR(png, info, rows.Width(), rows.Height(), 8, rows.ColorType(), PNG_INTERLACE_NONE,
                  PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
     png_write_info(png, info);
-    for (png_uint_32 y = 0; y < image.height; ++y) png_write_row(png, image.rows.data() + image.stride * y);
+    for (png_uint_32 y = 0; y < rows.Height(); ++y) png_write_row(png, rows.Row(y));
     png_write_end(png, nullptr);
     png_destroy_write_struct(&png, &info);
     return {};
@@ -198,10 +205,10 @@ Bitmap CairoRasteriser::Resize(const Bitmap& bitmap, int width, int height) {
 }
 
 void CairoRasteriser::WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-    const PngImage image(bitmap);
+    PngRows rows(bitmap);
     const Owned<std::FILE, std::fclose> out(std::fopen(file.c_str(), "wb"));
     if (!out) throw Error("can't write {}: {}", file.string(), std::strerror(errno));
-    if (auto fault = WriteRows(out.get(), image)) throw Error("can't write {}: {}", file.string(), *fault);
+    if (auto fault = WriteRows(out.get(), rows)) throw Error("can't write {}: {}", file.string(), *fault);
     if (std::fflush(out.get()) != 0) throw Error("can't write {}: {}", file.string(), std::strerror(errno));
 }
 
