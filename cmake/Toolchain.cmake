@@ -19,8 +19,5 @@ if(CCACHE)
 endif()
 find_program(MOLD mold)
 if(MOLD)
-  # Unlike GNU ld, mold leaves each file's start-up code where the file's other code is unless told to gather
-  # it: every level registers itself as the program starts, and their scattered start-up code alone would
-  # page in nearly all of the program's code.
-  add_link_options(-fuse-ld=mold -Wl,-z,keep-text-section-prefix)
+  add_link_options(-fuse-ld=mold)
 endif()
