@@ -2,8 +2,8 @@
 
 #include "app/services/SDKManager.h"
 #include "app/text/LanguageManager.h"
-#include "engine/draw/Text.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/Text.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/InputField.h"
 #include "framework/storage/JsonUtils.h"
@@ -50,12 +50,14 @@ public:
 
 protected:
     void UpdateText() override {
-        static constexpr std::array kReasons = {"report_unclear", "report_wrong", "report_dead", "report_stuck"};
+        static constexpr std::array kReasons = {"report_unclear", "report_wrong", "report_dead",
+                                                "report_stuck"};
         SetTitle(GameText("report_title"));
         guideText_->SetText(GameText("report_guide"));
         for (std::size_t i = 0; i < reasonLabels_.size() && i < kReasons.size(); ++i)
             reasonLabels_[i]->SetText(GameText(kReasons[i]));
-        if (const Ref<Text> placeholder = inputField_->Placeholder()) placeholder->SetText(GameText("report_placeholder"));
+        if (const Ref<Text> placeholder = inputField_->Placeholder())
+            placeholder->SetText(GameText("report_placeholder"));
         okLabel_->SetText(GameText("report_submit"));
     }
 

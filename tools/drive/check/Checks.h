@@ -40,7 +40,8 @@ void Labels(const Node& root, std::string_view subject, Problems& problems);
 /// Leaves out the levels that another language still has in English.
 void LevelTexts(Session& session, const std::vector<Level>& levels, Problems& problems);
 void PanelTexts(Session& session, Problems& problems);
-/// Every text that a language lacks or leaves in English unmarked, of the files below the folders (all if none).
+/// Every text that a language lacks or leaves in English unmarked, of the files below the folders (all if
+/// none).
 void Translations(const std::vector<std::string>& folders, Problems& problems);
 
 }  // namespace tricklet::Drive::Checks
