@@ -12,7 +12,8 @@ find_package(GTest REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 # SDL asks for feature macros that C++ has anyway, and with them the precompiled header would not match.
 set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
-# libjpeg is SDL2_image's decoder, whose own reading of a header tells a picture's size before it is unpacked.
-pkg_check_modules(DRAWING REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo pangoft2 fontconfig libjpeg)
+# libjpeg is SDL2_image's decoder, whose own reading of a header tells a picture's size before it is unpacked;
+# libpng writes pictures quicker than cairo lets it.
+pkg_check_modules(DRAWING REQUIRED IMPORTED_TARGET librsvg-2.0 pangocairo pangoft2 fontconfig libjpeg libpng)
 set_property(TARGET PkgConfig::DRAWING PROPERTY INTERFACE_COMPILE_OPTIONS "")
 pkg_check_modules(GLIB REQUIRED IMPORTED_TARGET glib-2.0)

@@ -2,6 +2,7 @@
 
 #include "engine/draw/Image.h"
 #include "engine/draw/Painter.h"
+#include "engine/draw/Picture.h"
 #include "engine/draw/Text.h"
 #include "engine/input/Pointer.h"
 #include "engine/motion/Tween.h"
@@ -106,6 +107,37 @@ TEST_F(Drawing, WrittenTexelsShowAfterAnUploadAndPicturesScroll) {
     image->SetUvOffset({-1.25f, 0});
     EXPECT_EQ(At(Shoot(), {-75, 0}), kBlue);
     EXPECT_EQ(At(Shoot(), {25, 0}), kRed);
+}
+
+TEST_F(Drawing, AnUploadPremultipliesEveryTexelAsAColourIsAndOnlyTheRowsWrittenSinceTheLast) {
+    // Every grey at every alpha: the upload's whole numbers must give the bytes that the colour gives.
+    WritablePicture picture(256, 256, Color::Hex(0x00FF00));
+    const auto grey = [](int level, int alpha) { return Color::Hex(level * 0x010101u, float(alpha) / 255); };
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int level = 0; level < 256; ++level) picture.SetTexel(level, alpha, grey(level, alpha));
+    }
+    picture.Upload();
+    Bitmap shown = picture.Rasterising(256, 256)();
+    int wrong = 0;
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int level = 0; level < 256; ++level)
+            wrong += shown.At(level, 255 - alpha) != ToPixel(grey(level, alpha));
+    }
+    EXPECT_EQ(wrong, 0);
+
+    picture.SetTexel(7, 200, Color::Hex(0xFF0000));
+    picture.Upload();
+    picture.SetTexel(9, 10, Color::Hex(0x0000FF));
+    picture.Upload();
+    shown = picture.Rasterising(256, 256)();
+    EXPECT_EQ(shown.At(7, 55), 0xFFFF0000);
+    EXPECT_EQ(shown.At(9, 245), 0xFF0000FF);
+    EXPECT_EQ(shown.At(8, 55), ToPixel(grey(8, 200)));
+
+    // Filled from a bitmap, as a rasterised picture's copy is.
+    const WritableSprite copy(200, 100, Sprite::Load("flag.svg"));
+    EXPECT_EQ(copy.Texel(10, 10), Color::Hex(kRed));
+    EXPECT_EQ(copy.Texel(190, 90), Color::Hex(kBlue));
 }
 
 TEST_F(Drawing, APngSurvivesTheRoundTripAndBadBytesAreRefused) {

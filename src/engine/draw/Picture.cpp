@@ -114,6 +114,23 @@ Bitmap Decode(std::string_view bytes) {
     return FindRasteriser() ? FindRasteriser()->Decode(bytes) : White(100, 100);
 }
 
+/// A colour as a texel that is not premultiplied: the same bytes as `ToPixel` gives its alpha and its colour.
+std::uint32_t ToTexel(Color color) {
+    const auto byte = [](float value) {
+        return static_cast<std::uint32_t>(std::lround(Clamp01(value) * 255));
+    };
+    return byte(color.a) << 24 | byte(color.r) << 16 | byte(color.g) << 8 | byte(color.b);
+}
+
+/// The same as `ToPixel(Color::Hex(texel, alpha / 255.f))`, in whole numbers: a channel's product with the
+/// alpha is never within 1/510 of halfway between two bytes, far more than the error of the floats.
+std::uint32_t Premultiplied(std::uint32_t texel) {
+    const std::uint32_t alpha = texel >> 24;
+    if (alpha == 0 || alpha == 255) return alpha ? texel : 0;
+    const auto channel = [&](int shift) { return ((texel >> shift & 255) * alpha + 127) / 255 << shift; };
+    return alpha << 24 | channel(16) | channel(8) | channel(0);
+}
+
 }  // namespace
 
 Picture::Picture(std::string address, Vec2 size)
@@ -133,9 +150,9 @@ std::shared_ptr<Picture> Picture::FromBytes(std::string_view bytes) {
 
 WritablePicture::WritablePicture(int width, int height, Color fill)
     : Picture("", {float(width), float(height)}), texels_(width, height), uploaded_(width, height) {
-    SetTexel(0, 0, fill);
-    std::ranges::fill(texels_.pixels, std::uint32_t{texels_.At(0, height - 1)});
+    std::ranges::fill(texels_.pixels, ToTexel(fill));
     std::ranges::fill(uploaded_.pixels, ToPixel(fill));
+    touchedFrom_ = height;
 }
 
 Color WritablePicture::Texel(int x, int y) const {
@@ -146,16 +163,38 @@ Color WritablePicture::Texel(int x, int y) const {
 
 void WritablePicture::SetTexel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= texels_.width || y >= texels_.height) return;
-    texels_.At(x, texels_.height - 1 - y) =
-        (ToPixel(color) & 0xFF000000) | (ToPixel(color.WithAlpha(1)) & 0xFFFFFF);
+    const int row = texels_.height - 1 - y;
+    texels_.At(x, row) = ToTexel(color);
+    Touch(row);
+}
+
+void WritablePicture::SetTexels(const Bitmap& bitmap) {
+    if (bitmap.width != texels_.width || bitmap.height != texels_.height)
+        throw Error("a {} by {} bitmap can't fill {} by {} texels", bitmap.width, bitmap.height,
+                    texels_.width, texels_.height);
+    // Pictures have long runs of one colour, and each colour is worked out once for its run.
+    std::uint32_t last = 0, texel = ToTexel(Color::Hex(0, 0));
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
+        if (const std::uint32_t pixel = bitmap.pixels[i]; pixel != last) {
+            last = pixel;
+            texel = ToTexel(
+                bitmap.ColorAt(static_cast<int>(i) % bitmap.width, static_cast<int>(i) / bitmap.width));
+        }
+        texels_.pixels[i] = texel;
+    }
+    touchedFrom_ = 0;
+    touchedTo_ = texels_.height;
 }
 
 void WritablePicture::Upload() {
-    std::ranges::transform(texels_.pixels, uploaded_.pixels.begin(), [](std::uint32_t texel) {
-        const std::uint32_t alpha = texel >> 24;
-        if (alpha == 0 || alpha == 255) return alpha ? texel : 0;
-        return ToPixel(Color::Hex(texel, alpha / 255.f));
-    });
+    if (touchedFrom_ < touchedTo_) {
+        const auto from = static_cast<std::ptrdiff_t>(touchedFrom_) * texels_.width;
+        const auto to = static_cast<std::ptrdiff_t>(touchedTo_) * texels_.width;
+        std::transform(texels_.pixels.begin() + from, texels_.pixels.begin() + to,
+                       uploaded_.pixels.begin() + from, Premultiplied);
+    }
+    touchedFrom_ = texels_.height;
+    touchedTo_ = 0;
     ++revision;
     Scene::I().Changed();
 }

@@ -42,15 +42,27 @@ public:
 
     Color Texel(int x, int y) const;
     void SetTexel(int x, int y, Color color);
+    /// Every texel from a premultiplied bitmap of the same size, whose top row is the picture's top, as
+    /// `SetTexel` would have it from each pixel's colour.
+    void SetTexels(const Bitmap& bitmap);
+    /// Shows what has been written: the rows written since the last upload are premultiplied anew.
     void Upload();
 
     Vec2 RasterSize(Vec2) const override { return size; }
     std::function<Bitmap()> Rasterising(int width, int height) const override;
 
 private:
+    void Touch(int row) {
+        touchedFrom_ = std::min(touchedFrom_, row);
+        touchedTo_ = std::max(touchedTo_, row + 1);
+    }
+
     /// Not premultiplied, so that a transparent texel keeps its colour.
     Bitmap texels_;
     Bitmap uploaded_;
+    /// The rows of `texels_` written since the last upload, from the top; none when the first is past the
+    /// last.
+    int touchedFrom_ = 0, touchedTo_ = 0;
 };
 
 }  // namespace tricklet

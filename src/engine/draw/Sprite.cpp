@@ -64,10 +64,7 @@ WritableSprite::WritableSprite(int width, int height, Color fill) {
 
 WritableSprite::WritableSprite(int width, int height, const Sprite& source) : WritableSprite(width, height) {
     if (!source) return;
-    const Bitmap bitmap = source.picture_->Rasterise(width, height);
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) SetTexel(x, height - 1 - y, bitmap.ColorAt(x, y));
-    }
+    Writable(picture_).SetTexels(source.picture_->Rasterise(width, height));
     Upload();
 }
 

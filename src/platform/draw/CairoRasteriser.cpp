@@ -1,12 +1,16 @@
 #include "platform/draw/CairoRasteriser.h"
 
+#include <cerrno>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include <SDL_image.h>
 #include <jpeglib.h>
 #include <librsvg/rsvg.h>
+#include <png.h>
+#include <zlib.h>
 
 #include "engine/Log.h"
 #include "platform/draw/CairoCanvas.h"
@@ -66,6 +70,85 @@ std::uint32_t LongerSide(std::string_view bytes, bool isPng) {
     return JpegLongerSide(bytes);
 }
 
+/// libpng reports a fault by calling this, which must not return.
+struct PngFault {
+    std::jmp_buf fault{};
+    std::string message;
+};
+
+/// A picture's rows as a PNG has them: RGB when every pixel is opaque, else RGBA with the colour taken out of
+/// the alpha, rounded as cairo's writer does. One row at a time, so that a large picture needs no second
+/// copy.
+class PngRows {
+public:
+    explicit PngRows(const Bitmap& bitmap)
+        : bitmap_(bitmap),
+          opaque_(std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; })),
+          row_(static_cast<std::size_t>(bitmap.width) * (opaque_ ? 3 : 4)) {}
+
+    png_uint_32 Width() const { return static_cast<png_uint_32>(bitmap_.width); }
+    png_uint_32 Height() const { return static_cast<png_uint_32>(bitmap_.height); }
+    int ColorType() const { return opaque_ ? PNG_COLOR_TYPE_RGB : PNG_COLOR_TYPE_RGBA; }
+
+    unsigned char* Row(png_uint_32 y) {
+        unsigned char* byte = row_.data();
+        const auto put = [&](std::uint32_t channel) { *byte++ = static_cast<unsigned char>(channel); };
+        const auto first = bitmap_.pixels.begin() + static_cast<std::ptrdiff_t>(y) * bitmap_.width;
+        for (const std::uint32_t pixel : std::span(first, first + bitmap_.width)) {
+            const std::uint32_t alpha = pixel >> 24;
+            if (alpha == 255) {
+                put(pixel >> 16 & 255), put(pixel >> 8 & 255), put(pixel & 255);
+            } else {
+                for (const int shift : {16, 8, 0})
+                    put(alpha == 0 ? 0 : ((pixel >> shift & 255) * 255 + alpha / 2) / alpha);
+            }
+            if (!opaque_) put(alpha);
+        }
+        return row_.data();
+    }
+
+private:
+    const Bitmap& bitmap_;
+    bool opaque_;
+    std::vector<unsigned char> row_;
+};
+
+/// Returns the fault, or nothing when the file is written.
+std::optional<std::string> WriteRows(std::FILE* out, PngRows& rows) {
+    PngFault fault;
+    png_structp png = png_create_write_struct(
+        PNG_LIBPNG_VER_STRING, &fault,
+        [](png_structp writing, png_const_charp message) {
+            auto* fault = static_cast<PngFault*>(png_get_error_ptr(writing));
+            fault->message = message;
+            std::longjmp(fault->fault, 1);  // NOLINT(cert-err52-cpp)
+        },
+        [](png_structp, png_const_charp) {});
+    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    if (!info) {
+        png_destroy_write_struct(&png, nullptr);
+        return "out of memory";
+    }
+    // NOLINTNEXTLINE(cert-err52-cpp): libpng's way of leaving a fault; nothing between needs destroying.
+    if (setjmp(fault.fault) != 0) {
+        png_destroy_write_struct(&png, &info);
+        return fault.message;
+    }
+    png_init_io(png, out);
+    // The quickest compression and no filter, which still shrink a picture of flat colours well: the card
+    // game writes its share picture of 1030 x 1550 pixels or more as it opens, and zlib's usual level with
+    // libpng's choice of filter for each row took 65 to 95 ms of that, against 20 to 30.
+    png_set_compression_level(png, 1);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
+    png_set_IHDR(png, info, rows.Width(), rows.Height(), 8, rows.ColorType(), PNG_INTERLACE_NONE,
+                 PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
+    png_write_info(png, info);
+    for (png_uint_32 y = 0; y < rows.Height(); ++y) png_write_row(png, rows.Row(y));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return {};
+}
+
 }  // namespace
 
 CairoRasteriser::CairoRasteriser() {
@@ -122,12 +205,11 @@ Bitmap CairoRasteriser::Resize(const Bitmap& bitmap, int width, int height) {
 }
 
 void CairoRasteriser::WritePng(const Bitmap& bitmap, const std::filesystem::path& file) {
-    const bool opaque =
-        std::ranges::all_of(bitmap.pixels, [](std::uint32_t pixel) { return pixel >> 24 == 255; });
-    const CairoSurface surface = SurfaceOn(bitmap, opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32);
-    if (const cairo_status_t status = cairo_surface_write_to_png(surface.get(), file.c_str())) {
-        throw Error("can't write {}: {}", file.string(), cairo_status_to_string(status));
-    }
+    PngRows rows(bitmap);
+    const Owned<std::FILE, std::fclose> out(std::fopen(file.c_str(), "wb"));
+    if (!out) throw Error("can't write {}: {}", file.string(), std::strerror(errno));
+    if (auto fault = WriteRows(out.get(), rows)) throw Error("can't write {}: {}", file.string(), *fault);
+    if (std::fflush(out.get()) != 0) throw Error("can't write {}: {}", file.string(), std::strerror(errno));
 }
 
 }  // namespace tricklet

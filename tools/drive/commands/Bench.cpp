@@ -55,6 +55,7 @@ double ResidentMegabytes() {
 void Tour(Session& session, const std::vector<Level>& levels, Timings& opening) {
     for (const Level& level : levels) {
         Screens::DismissPopUps(session);
+        level.set->Approach(session, level.name);
         opening.Start();
         level.set->Request(session, level.name);
         level.WaitUntilReady(session);

@@ -30,14 +30,22 @@ bool IsBetweenMaps(const HerdBehaviorPanel& panel) {
     return panel.CurLevel() == 1 && panel.GameStatus() == 2 && !IsShown("HBResultPanel");
 }
 
-// Plays the first map as a player would, through the card that keeps it winnable.
-constexpr const char* kFirstMap = R"(until HerdBehaviorPanel$gameStatus == 1 within 20
-while HerdBehaviorPanel$curLevel == 0
-    until HerdBehaviorPanel$nextCard or HerdBehaviorPanel$curLevel == 1
-    if HerdBehaviorPanel$curLevel == 0
-        tap HerdBehaviorPanel$nextCard
-    end
+// The first map is played as a player would, one tap at a time, through the card that keeps it winnable.
+constexpr const char* kDealt = "until HerdBehaviorPanel$gameStatus == 1 within 20";
+constexpr const char* kTap = R"(until HerdBehaviorPanel$nextCard or HerdBehaviorPanel$curLevel == 1
+if HerdBehaviorPanel$curLevel == 0
+    tap HerdBehaviorPanel$nextCard
 end)";
+/// Until the last card's flight has ended the first map, and the later one is being dealt.
+constexpr const char* kWon = "until HerdBehaviorPanel$curLevel == 1 within 20";
+
+/// The cards of the first map that are still to be tapped: none in the bar, none cleared.
+long CardsToTap() {
+    const Ref<HerdBehaviorPanel> panel = Panel();
+    if (!panel || panel->CurLevel() != 0) return 0;
+    return std::ranges::count_if(panel->Table().AllBlocks(),
+                                 [](const auto& card) { return card->status == 0; });
+}
 
 }  // namespace
 
@@ -57,24 +65,42 @@ LevelInfo CardSet::TextsOf(const std::string& name) const {
 // The game shows no marks.
 void CardSet::WatchMarks(Session&) const {}
 
-void CardSet::Request(Session& session, const std::string& name) const {
+int CardSet::IndexOf(const std::string& name) const {
+    const std::vector<std::string> order = ListedNames();
+    const auto place = std::ranges::find(order, name);
+    if (place == order.end()) throw Error("the game leaves {} out of its list", name);
+    return static_cast<int>(place - order.begin());
+}
+
+void CardSet::Enter(Session& session, int index) {
     IThemeManager::I().ReleaseThemeModules(true);
     for (const char* panel : {"PlayPanel", "ThemeLevelPanel", "ThemeListPanel"})
         Kestrel::UIPanelManager::I().HidePanel(panel);
     Kestrel::UIPanelManager::I().Notification("MainPanel", MainNotice::Hide, {true});
     session.Step();
 
-    const std::vector<std::string> order = ListedNames();
-    const auto place = std::ranges::find(order, name);
-    if (place == order.end()) throw Error("the game leaves {} out of its list", name);
-    const int index = static_cast<int>(place - order.begin());
     // A day that is not over yet; the first days bring the later maps in the list's order.
     HBSaveData& day = HBDataManager::I().HBSaveData();
     day.completed = false;
     if (index > 0) day.days = index;
     HBDataManager::I().SaveData();
     IExThemeSceneManager::I().Play(LevelType::tap);
-    if (index > 0) Player(session, Script::Parse(kFirstMap, "the first map")).Play();
+}
+
+void CardSet::Approach(Session& session, const std::string& name) const {
+    const int index = IndexOf(name);
+    if (index == 0) return;
+    Enter(session, index);
+    Player(session, Script::Parse(kDealt, "the first map")).Play();
+    while (CardsToTap() > 1) Player(session, Script::Parse(kTap, "the first map")).Play();
+}
+
+void CardSet::Request(Session& session, const std::string& name) const {
+    const int index = IndexOf(name);
+    if (index == 0) return Enter(session, index);
+    // The first map's last card wins it, which brings the later map in.
+    Player(session, Script::Parse(kTap, "the first map")).Play();
+    Player(session, Script::Parse(kWon, "the first map")).Play();
 }
 
 std::string CardSet::CurrentName() const {

@@ -20,6 +20,8 @@ public:
     bool HintsInPicture(const std::string&) const override { return true; }
 
     void WatchMarks(Session& session) const override;
+    /// For a later map, enters the game and wins the first map, which brings the later one in.
+    void Approach(Session& session, const std::string& name) const override;
     void Request(Session& session, const std::string& name) const override;
 
     std::string CurrentName() const override;
@@ -30,6 +32,12 @@ public:
     /// The panel keeps its restart hidden: a lost day restarts from the result's button, and a day in
     /// play is opened anew.
     std::string RestartButton() const override { return "HerdBehaviorPanel$restartBtn"; }
+
+private:
+    /// The map's place in the list; throws when the list lacks it.
+    int IndexOf(const std::string& name) const;
+    /// Opens the game on the day that brings the map at that place second.
+    static void Enter(Session& session, int index);
 };
 
 }  // namespace tricklet::Drive

@@ -78,6 +78,7 @@ void Level::Open(Session& session) const {
     if (!session.IsLaunched()) session.Launch();
     session.RequireRunning();
     Screens::DismissPopUps(session);
+    set->Approach(session, name);
     set->Request(session, name);
     WaitUntilReady(session);
 }

@@ -42,6 +42,9 @@ public:
 
     /// Has the marks that this mode shows added to the session's. Called at every launch.
     virtual void WatchMarks(Session& session) const = 0;
+    /// Brings the game to where a player asks for the level: for a level that only follows another, the
+    /// other's play. The bench times the opening from `Request` on.
+    virtual void Approach(Session& /*session*/, const std::string& /*name*/) const {}
     /// Asks the game for the level, and does not wait for it.
     virtual void Request(Session& session, const std::string& name) const = 0;
 
