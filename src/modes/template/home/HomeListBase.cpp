@@ -1,6 +1,5 @@
 #include "modes/template/home/HomeListBase.h"
 
-#include <algorithm>
 #include <set>
 
 #include "engine/ui/Layout.h"
@@ -75,14 +74,12 @@ void HomeListBase::OnClickItem(int listIndex) {
 }
 
 void HomeListBase::OnOnLevelReset(int listIndex) {
-    // A place saved beyond the progress, which only a damaged save holds, comes back to the furthest level
-    // reached: a list that the game starts on has no way back to the home screen.
-    listIndex = std::min(listIndex, Mode().prefs.GetCurLevel());
     if (cards_.empty()) {
         resetLevel_ = listIndex;
-    } else if (Mode().build.GetItemBean(listIndex)) {
-        OnClickItem(listIndex);
+        return;
     }
+    if (Mode().build.GetItemBean(listIndex)) OnClickItem(listIndex);
+    if (!IsGameOpen()) OnLevelRefused();
 }
 
 }  // namespace tricklet::Modes
