@@ -57,7 +57,7 @@ HOME = """repeat 6
         if panel HBExitPanel
             tap HBExitPanel$exitBtn
         else
-            if text "Back to Home?"
+            if visible @cancelBtn and visible @okBtn
                 tap @okBtn
             else
                 key back
@@ -129,7 +129,7 @@ ROUTES = {
                  + "tap @resetBtn\nsolve\nexpect won\n",
     # The list opens at the level reached.
     "spotwise": HOME + "tap MainPanel$swBtn\nexpect panel SWLevelPanel\nwait 1\n"
-                "repeat 6\n    drag 540,1500 540,600\n    wait 0.5\nend\nuntil visible SWLevelPanel$levels[0]\n"
+                "repeat 12\n    drag 540,1500 540,600\n    wait 0.5\nend\nuntil visible SWLevelPanel$levels[0]\n"
                 "tap SWLevelPanel$levels[0]\nexpect level spotwise/Level_1\nsolve\nexpect panel SWWinPanel\n",
     "cards": from_theme_list("tap/players") + DEAL,
     "xmas": themed_list("xmas", "242"),

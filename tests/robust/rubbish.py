@@ -207,7 +207,9 @@ def spoiled(drive, scratch, name, text, store=None):
                           capture_output=True, text=True)
     if done.returncode == 0:
         return None
-    return f"FAIL {name}: " + " ".join(line for line in done.stdout.splitlines() if line.startswith("FAIL"))
+    said = " ".join(line for line in done.stdout.splitlines() if line.startswith("FAIL"))
+    # A crash, or a sanitizer's report, says why only on stderr.
+    return f"FAIL {name}: " + (said or "\n".join(done.stderr.splitlines()[-12:]))
 
 
 def quoted(key):
