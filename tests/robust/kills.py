@@ -12,6 +12,7 @@ won once its result has been shown.
     tests/robust/kills.py build/tricklet-drive --kills 200 --seed 1 [--only MODE]
 """
 import argparse
+import concurrent.futures
 import contextlib
 import json
 import os
@@ -363,20 +364,24 @@ def all_modes(drive):
     for line in listed.splitlines():
         name, level = line.split("\t")[0].split("/", 1)
         levels.setdefault(name, []).append(level)
+    lists = [("xmas", "Xmas"), ("springFestival", "SpringFestival"), ("game99", "Game99"), ("health", "Health"),
+             ("fleeOut", "FleeOut"), ("xmas2020", "Xmas2020")]
+    # What each mode's levels say of their place when opened.
+    says = {name: "PlayPanel$_LevelText.text" for name, _ in lists}
+    says |= {"spotwise": "SWPlayPanel$levelText.text", "storm": "@number.text", "mom": "@number.text",
+             "fool": "@number.text", "detective": "$listIndex"}
+    with concurrent.futures.ThreadPoolExecutor(len(says)) as pool:
+        orders = dict(zip(says, pool.map(lambda name: order_of(drive, name, levels[name], says[name]), says)))
     modes = [MainGame("normal")]
-    for name, prefix in [("xmas", "Xmas"), ("springFestival", "SpringFestival"), ("game99", "Game99"),
-                         ("health", "Health"), ("fleeOut", "FleeOut")]:
-        order = order_of(drive, name, levels[name], "PlayPanel$_LevelText.text")
-        # The arcade's levels have no hints.
-        modes.append(ListMode(name, prefix, order, hints=name != "game99"))
-    order = order_of(drive, "xmas2020", levels["xmas2020"], "PlayPanel$_LevelText.text")
-    modes.append(ListMode("xmas2020", "Xmas2020", order, parts=("HelpPanel", "Xmas2020WinPanel", "SkipPanel")))
-    order = order_of(drive, "spotwise", levels["spotwise"], "SWPlayPanel$levelText.text")
-    modes.append(ListMode("spotwise", "SW_", order, "SWPlayPanel", ("SWHelpPanel", "SWWinPanel", "SWSkipPanel")))
-    for name in ["storm", "mom", "fool"]:
-        modes.append(OwnMode(name, order_of(drive, name, levels[name], "@number.text")))
-    modes.append(Detective(order_of(drive, "detective", levels["detective"], "$listIndex")))
-    modes.append(Cards())
+    for name, prefix in lists:
+        # The arcade's levels have no hints, and the second Christmas has a win screen of its own.
+        win = "Xmas2020WinPanel" if name == "xmas2020" else "WinPanel"
+        modes.append(ListMode(name, prefix, orders[name], parts=("HelpPanel", win, "SkipPanel"),
+                              hints=name != "game99"))
+    modes.append(ListMode("spotwise", "SW_", orders["spotwise"], "SWPlayPanel",
+                          ("SWHelpPanel", "SWWinPanel", "SWSkipPanel")))
+    modes += [OwnMode(name, orders[name]) for name in ("storm", "mom", "fool")]
+    modes += [Detective(orders["detective"]), Cards()]
     return modes
 
 

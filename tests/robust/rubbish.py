@@ -5,9 +5,9 @@ The saved keys are those that the game's own flows leave in the store, one of ea
 parameters are those that the game asks the host for. With each one spoiled, the game must start
 without an error in its log and open a screen from which the player can go on: a level that its solution wins, or a list of
 levels. Then the modes that read the key are played, every mode for a key that no one mode owns and for every
-parameter: a level of each is opened and won, before a relaunch and after it. Besides the rubbish that any key may
-hold, each saved record and list is tried as the game wrote it with its fields of the wrong kind, its numbers out of
-range, or cut short.
+parameter: each is entered as a player enters it and its first level won, and a mode's own key is tried again
+after a relaunch, on what the mode saved over it. Besides the rubbish that any key may hold, each saved record
+and list is tried as the game wrote it with its fields of the wrong kind, its numbers out of range, or cut short.
 
     tests/robust/rubbish.py build/tricklet-drive [--jobs N] [--only KEY] [--every-mode]
 """
@@ -117,10 +117,11 @@ GATES = {"CurrentLevel", "TallestCompletedLevel", "IncentiveCountKey"}
 
 
 def modes_played(modes, key=None):
-    """The modes played as the player comes to them, before a relaunch and after it."""
+    """The modes played as the player comes to them; a mode's own key, before a relaunch and after it, when the
+    mode has saved over it."""
     ways = VISITS if key in GATES else ROUTES
     played = "".join(ways[mode] for mode in modes)
-    return played + "relaunch\ndismiss\n" + played
+    return played + "relaunch\ndismiss\n" + played if len(modes) == 1 else played
 
 
 def wrong_kinds(item):
