@@ -44,9 +44,19 @@ void ThemeConfigs::Bind(Kestrel::JsonFields& f) { f("version", version)("themes"
 
 std::optional<ThemeConfigs> ThemeConfigs::Parse(std::string_view text) {
     auto config = Kestrel::JsonUtils::ToObject<ThemeConfigs>(text);
-    if (!config || IsVersion(config->version)) return config;
-    Log::Warning("a theme configuration's version \"{}\" is no number", config->version);
-    return std::nullopt;
+    if (!config) return config;
+    if (!IsVersion(config->version)) {
+        Log::Warning("a theme configuration's version \"{}\" is no number", config->version);
+        return std::nullopt;
+    }
+    // A theme that pays a debt, or opens before the first level, is no configuration of ours.
+    if (std::ranges::any_of(config->themes, [](const ThemeConfig& theme) {
+            return theme.reward < 0 || theme.limitValue < 0;
+        })) {
+        Log::Warning("a theme configuration has negative rewards or thresholds");
+        return std::nullopt;
+    }
+    return config;
 }
 
 ThemeConfigs ThemeConfigs::Choose(ThemeData& saved) {
@@ -55,7 +65,10 @@ ThemeConfigs ThemeConfigs::Choose(ThemeData& saved) {
         return config && Utils::CompareVersion(config->version, builtIn.version) >= 0;
     };
 
-    const auto cached = Parse(saved.ThemeUnlockConfig());
+    auto cached = Parse(saved.ThemeUnlockConfig());
+    // A cache whose themes are none of the game's is damaged, and would leave the player without any.
+    const auto isKnown = [](const ThemeConfig& theme) { return theme.Type() != LevelType::normal; };
+    if (cached && !cached->themes.empty() && std::ranges::none_of(cached->themes, isKnown)) cached.reset();
     if (isCurrent(cached)) return *cached;
 
     const std::string remoteText = SDKManager::GetOnlineParam(kRemoteParameter);

@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/Store.h"
@@ -197,6 +199,8 @@ TEST_F(HeartsTest, RewardsGoBeyondFullAndTheLastMissSaysSo) {
     EXPECT_FALSE(hearts.AfterLoss(kNow));
     EXPECT_FALSE(hearts.IsCounting());
     EXPECT_EQ(saves.AddGlobalHeart(-20), 0);
+    Save(std::numeric_limits<int>::max(), kNow);
+    EXPECT_EQ(saves.AddGlobalHeart(10), std::numeric_limits<int>::max());
 }
 
 TEST_F(HeartsTest, SavesInBadShapeReadAsTheirDefaults) {

@@ -1,8 +1,11 @@
+#include <limits>
 #include <set>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/Store.h"
 #include "modes/template/home/HomeListBase.h"
+#include "modes/template/module/PrefsData.h"
 #include "modes/template/text/Lang.h"
 #include "support/TestEngine.h"
 
@@ -17,6 +20,17 @@ TEST(ModeData, SomeStoresGetAShorterOrder) {
         BuildConfig build(config);
         build.InitData(platform);
         EXPECT_EQ(build.GetResListCount(), count) << config.type << " on " << platform;
+    }
+}
+
+TEST(ModeData, ProgressBelowTheFirstLevelReadsAsNoneSolved) {
+    const TestEngine engine;
+    const PrefsData prefs("storm");
+    const std::pair<Store::Value, int> cases[] = {
+        {-1, 0}, {std::numeric_limits<int>::min(), 0}, {std::string("3"), 0}, {0, 0}, {7, 7}, {99, 99}};
+    for (const auto& [saved, read] : cases) {
+        Store::I().Set("vm_storm_cur_level", saved);
+        EXPECT_EQ(prefs.GetCurLevel(), read);
     }
 }
 

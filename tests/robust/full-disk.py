@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Plays on a store whose disk fills up or turns read-only: the player is told, play goes on, and the
-progress saved before stays.
+"""Plays on a store whose disk fills up or turns read-only: the player is told, play goes on in every mode, and
+the progress saved before stays.
 
 It mounts small file systems of its own, so it needs root; without that it is skipped (status 77).
 
@@ -13,6 +13,8 @@ import sys
 import tempfile
 import time
 from pathlib import Path
+
+from modes import every_mode_played, every_mode_saved
 
 TOLD = "notice \"Your progress can't be saved\""
 SKIP = 77
@@ -142,6 +144,20 @@ dismiss
 relaunch
 expect store UnlockLevels "1,2,3"
 """)
+
+            # Every mode, with its first level won while there was room.
+            game.play("every-mode", f"launch\n{every_mode_played()}relaunch\n{every_mode_saved()}")
+            subprocess.run(["dd", "if=/dev/zero", f"of={filler}", "bs=4k"], capture_output=True)
+            game.play("full-in-every-mode", f"launch\ndismiss\n{every_mode_played()}expect {TOLD}\n")
+            filler.unlink()
+            game.play("after-full-in-every-mode", f"""launch
+{every_mode_saved()}expect store UnlockLevels "1,2,3"
+expect no-{TOLD}
+""")
+            remount(disk, "ro")
+            game.play("read-only-in-every-mode", f"launch\nexpect {TOLD}\n{every_mode_played()}")
+            remount(disk, "rw")
+            game.play("after-read-only-in-every-mode", f"launch\n{every_mode_saved()}expect no-{TOLD}\n")
         finally:
             subprocess.run(["umount", str(disk)])
         print(f"{game.played - len(game.failures)} passed, {len(game.failures)} failed")

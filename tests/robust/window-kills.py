@@ -11,10 +11,16 @@ are killed just after a win has been drawn; the rest anywhere in a run. Run it u
 folder:
 
     xvfb-run --auto-servernum --server-args="-screen 0 1280x1024x24 -noreset" \\
-        tests/robust/window-kills.py build --kills 200 --seed 1
+        tests/robust/window-kills.py build --kills 200 --seed 1 [--mode-kills 120]
+
+With --mode-kills, it also kills the game as it comes back to each mode in turn, on a store where the driver has
+won the mode's first level: the game starts in the mode that was played last, loads it and runs there, saving as
+it goes, until the kill. The store must then be whole, and hold every key that it held, with the same progress, but for the time
+played in the mode, which the game reports and forgets as it starts.
 """
 import argparse
 import contextlib
+import json
 import os
 import queue
 import random
@@ -28,7 +34,8 @@ import threading
 import time
 from pathlib import Path
 
-from kills import TIPS, faults, group_lives, numbers, read_store
+from kills import LISTS, TIPS, faults, group_lives, numbers, read_store
+from modes import VISITS
 
 ROOT = Path(__file__).resolve().parents[2]
 SOLUTIONS = ROOT / "content/Assets/LevelRes/Normal"
@@ -280,6 +287,56 @@ def shown_wins(lines):
     return wins
 
 
+def progress(store):
+    """What a store holds of the player's progress in every mode."""
+    keys = [key for key in store if re.fullmatch(r"Tips|vm_\w+_cur_level|vm_\w+_tip_level_[\d_]+", key)]
+    keys += [prefix + kind for prefix in LISTS for kind in ("UnlockLevels", "SkipLevels")]
+    kept = {key: store.get(key) for key in keys}
+    with contextlib.suppress(KeyError, ValueError, TypeError):
+        kept["the card game's day won"] = json.loads(store["HBDataSavePath"])["completed"]
+    return kept
+
+
+def mode_kills(build, chance, count, span):
+    """Kills the game in each mode in turn; answers the failures, and how many kills came after a frame."""
+    failures, drawn, names = [], 0, list(VISITS)
+    for kill in range(count):
+        mode = names[kill % len(names)]
+        with tempfile.TemporaryDirectory() as scratch:
+            folder = Path(scratch)
+            visit = folder / "visit.play"
+            # On the window's day, which the card game starts afresh on.
+            visit.write_text(f"clock {time.strftime('%Y-%m-%dT%H:%M')}\nstore Tips {TIPS}\nlaunch\ndismiss\n"
+                             + VISITS[mode])
+            done = subprocess.run([build / "tricklet-drive", "run", "--data-dir", folder, visit],
+                                  capture_output=True, text=True)
+            if done.returncode != 0:
+                sys.exit(f"the driver could not play {mode}:\n{done.stdout}{done.stderr}")
+            before = read_store(folder)
+            game = Game(build / "tricklet", folder)
+            time.sleep(chance.uniform(0, span))
+            game.kill()
+            game.process.wait()
+            while group_lives(game.process.pid):
+                time.sleep(0.01)
+            game.reader.join()
+            drawn += any(line.startswith("frame") for line in game.lines)
+            with contextlib.closing(sqlite3.connect(folder / "progress.sqlite")) as database:
+                whole = database.execute("PRAGMA integrity_check").fetchone()[0]
+            after = read_store(folder)
+            problems = [] if whole == "ok" else [f"the store is damaged: {whole}"]
+            # The time played in a mode is counted up and reported as the game starts again.
+            if lost := sorted(key for key in set(before) - set(after) if not key.startswith("PXTimmer_")):
+                problems.append(f"keys lost: {lost}")
+            if changed := {key: (value, progress(after).get(key)) for key, value in progress(before).items()
+                           if progress(after).get(key) != value}:
+                problems.append(f"progress changed, from and to: {changed}")
+            if problems:
+                failures.append(f"kill {kill + 1} in {mode}: " + "; ".join(problems))
+                print("FAIL", failures[-1], flush=True)
+    return failures, drawn
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("build", type=Path)
@@ -287,6 +344,9 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--span", type=float, default=15, help="the longest that a run plays before its kill (s)")
     parser.add_argument("--verbose", action="store_true", help="what the store holds after each kill")
+    parser.add_argument("--mode-kills", type=int, default=0, help="kills in the modes, one mode after another")
+    parser.add_argument("--mode-span", type=float, default=4,
+                        help="the longest that the game runs in a mode before its kill (s)")
     arguments = parser.parse_args()
     build = arguments.build.resolve()
     chance = random.Random(arguments.seed)
@@ -341,7 +401,14 @@ def main():
         print(f"{arguments.kills} kills over {games} games in {time.monotonic() - started:.0f} s, {in_play} of them "
               f"after the first level had opened and {after_win} meant for just after a win; {all_wins} wins shown, "
               f"{checked_wins} looked for after kills; levels that the mouse could not win: {sorted(failed) or 'none'}")
-        print(f"{arguments.kills - len(failures)} passed, {len(failures)} failed")
+        if arguments.mode_kills:
+            begun = time.monotonic()
+            in_modes, drawn = mode_kills(build, chance, arguments.mode_kills, arguments.mode_span)
+            failures += in_modes
+            print(f"{arguments.mode_kills} kills in {len(VISITS)} modes in {time.monotonic() - begun:.0f} s, "
+                  f"{drawn} of them after the first frame")
+        kills = arguments.kills + arguments.mode_kills
+        print(f"{kills - len(failures)} passed, {len(failures)} failed")
         if not all_wins:
             sys.exit("the mouse won nothing")
         return 1 if failures else 0

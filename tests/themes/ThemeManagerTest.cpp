@@ -57,6 +57,18 @@ TEST_F(Themes, ChoosesBetweenCachedRemoteAndBuiltInConfigurations) {
     }
 }
 
+TEST_F(Themes, ADamagedCacheGivesWayToTheBuiltInConfiguration) {
+    Boot();
+    for (const std::string themes :
+         {R"([{"name": -1, "sort": "x"}, {"name": ""}])", R"([{"name": "storm", "reward": -2147483648}])",
+          R"([{"name": "storm", "limitValue": -1}])"}) {
+        SCOPED_TRACE(themes);
+        Store::I().SetString(kCacheKey, R"({"version": "0.5", "themes": )" + themes + "}");
+        ThemeData saved;
+        EXPECT_EQ(ThemeConfigs::Choose(saved).version, "1.0");
+    }
+}
+
 TEST_F(Themes, OffersOnlyKnownThemesThatHaveLevelsInThisRegion) {
     BootWith(
         R"({"name": "xmas", "sort": 2, "reward": 1}, {"name": "xmas", "reward": 7}, {"sort": 1}, {"name": "moon"},

@@ -58,6 +58,10 @@ int main(int argc, char** argv) try {
            "--data-dir", [&](const std::string& folder) { context.setup.dataFolder = folder; },
            "Plays on this folder's store instead of a fresh one")
         ->check([](const std::string& folder) { return folder.empty() ? "the folder needs a name" : ""; });
+    run->add_flag_function(
+        "--no-messages", [&](std::int64_t) { context.setup.keepMessages = false; },
+        "Keeps no record of what the game tells the host, which `native` reads, so that `memory` is the "
+        "game's");
 
     int seeds = 1;
     levelCommand("solve", "Plays the levels' solutions", [&] { return SolveLevels(context, seeds); })

@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
 #include "app/progress/ProfitManager.h"
 #include "app/progress/UserDataManager.h"
 #include "app/services/RewardedVideos.h"
@@ -17,15 +21,15 @@ bool NoAds() { return ProfitManager::I().GetProfitData().NoAds(); }
 
 std::string AdGiftKey(int levelNumber) { return fmt::format("ADGift_GET_Key_{}", levelNumber); }
 
-/// The native side paces its interstitials by this.
+/// The native side paces its interstitials by this. A damaged save's counts may add up beyond an int.
 int LevelsReached() {
     using enum LevelType;
-    int sum = 0;
+    std::int64_t sum = 0;
     for (const LevelType mode :
          {normal, xmas, game99, fleeOut, xmas2020, detective, mom, fool, storm, spotwise, springFestival}) {
         sum += UserDataManager::I().GetUserData().TallestLv(mode);
     }
-    return sum;
+    return static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
 }
 
 }  // namespace

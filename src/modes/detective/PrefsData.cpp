@@ -1,6 +1,8 @@
 #include "modes/detective/PrefsData.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 
 namespace tricklet::Detective {
 
@@ -9,7 +11,9 @@ bool PrefsData::IsShowClickGuide() const { return Store::I().GetInt(Key("show_cl
 int PrefsData::GetGlobalHeart() const { return std::max(0, Store::I().GetInt(Key("global_heart"))); }
 
 int PrefsData::AddGlobalHeart(int delta) {
-    const int stock = std::max(0, GetGlobalHeart() + delta);
+    // A stock saved out of all reason still takes a reward without overflowing.
+    const std::int64_t sum = std::int64_t{GetGlobalHeart()} + delta;
+    const int stock = static_cast<int>(std::clamp<std::int64_t>(sum, 0, std::numeric_limits<int>::max()));
     Store::I().SetInt(Key("global_heart"), stock);
     return stock;
 }

@@ -1,5 +1,7 @@
 #include "shop/bubble/BubbleManager.h"
 
+#include <algorithm>
+
 #include "app/config/ConfigManager.h"
 #include "app/progress/UserDataManager.h"
 #include "app/text/LanguageManager.h"
@@ -30,7 +32,8 @@ bool LevelMayHaveBubble() {
 
 }  // namespace
 
-int BubbleData::ShowCount() { return Store::I().GetInt(kShowCountKey, 1); }
+// Only a damaged save holds a count that was never written, which would overflow as it goes up.
+int BubbleData::ShowCount() { return std::clamp(Store::I().GetInt(kShowCountKey, 1), 1, kMostCounted); }
 
 void BubbleData::SetShowCount(int count) { Store::I().SetInt(kShowCountKey, std::min(count, kMostCounted)); }
 

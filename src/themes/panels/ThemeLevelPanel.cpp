@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "app/MainSubType.h"
 #include "app/progress/UserDataManager.h"
 #include "app/services/promotion/NativeAdOption.h"
@@ -136,6 +138,8 @@ class ThemeLevelPanel : public Kestrel::UIPanelBase {
 
     int LevelToFocus() const {
         const int current = UserDataManager::I().GetUserData().CurLevel(CurLevelType);
+        // Beyond the grid, as only a damaged save puts it, nothing is focused; and nothing overflows.
+        if (current >= std::numeric_limits<int>::max()) return current;
         return IsFindMode() || IsFestival() ? current + 1 : current;
     }
 

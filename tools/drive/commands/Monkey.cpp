@@ -29,6 +29,15 @@ bool IsPlaying(const Level& level) {
            !level.set->IsWon();
 }
 
+/// Solves the level that is open, once it can be played: a stock that fiddling has used up comes back with
+/// time, as a player who has no video to watch waits for it.
+void SolveAndWin(Session& session, const Level& level) {
+    constexpr float kLongestRefill = 130;
+    if (!session.WaitUntil([&] { return level.set->CanBePlayed(); }, kLongestRefill))
+        throw Error("{} has not become playable in {} s", level.Title(), kLongestRefill);
+    Player::SolveAndWin(session);
+}
+
 void Restart(Session& session, const Level& level) {
     // A win that is on its way has blocked the buttons already.
     const std::string button = level.set->RestartButton();
@@ -53,7 +62,7 @@ void InLevel(Session& session, const Level& level, float seconds) {
     if (!level.CanBeWon()) return;
     Hand(session).PutDown();
     Restart(session, level);
-    Player::SolveAndWin(session);
+    SolveAndWin(session, level);
 }
 
 bool IsAtHome() { return Screens::IsPanelUp("MainPanel") && Screens::IsSettled(); }
@@ -86,7 +95,7 @@ void Roam(Session& session, Monkey& monkey, const std::vector<Level>& levels) {
     Hand(session).PutDown();
     if (session.HasQuit()) return;
     level.Open(session);
-    if (level.CanBeWon()) Player::SolveAndWin(session);
+    if (level.CanBeWon()) SolveAndWin(session, level);
 }
 
 void InApp(Session& session, const std::vector<Level>& levels, float seconds) {

@@ -1,6 +1,9 @@
 #include "drive/script/Values.h"
 
+#include <fstream>
+
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include "drive/script/Words.h"
 #include "drive/session/Screens.h"
@@ -151,6 +154,14 @@ std::string ClockDigits() {
     return fmt::format("{:02}{:02}", time.hours().count(), time.minutes().count());
 }
 
+/// The game's resident memory, in MiB.
+double ResidentMegabytes() {
+    double pages = 0, resident = 0;
+    if (!(std::ifstream("/proc/self/statm") >> pages >> resident))
+        throw Error("memory can't be measured here");
+    return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
 }  // namespace
 
 Value Evaluate(std::string_view word) {
@@ -158,6 +169,7 @@ Value Evaluate(std::string_view word) {
     if (IsQuoted(word)) return Unquote(word);
     if (word == "true" || word == "false") return word == "true" ? 1.0 : 0.0;
     if (word == "clock") return ClockDigits();
+    if (word == "memory") return ResidentMegabytes();
     if (word.find_first_of("$@") == word.npos) throw Error("\"{}\" is no number, text or place", word);
     return PathReader(word).Read();
 }

@@ -91,6 +91,7 @@ std::string CaseSet::CurrentName() const { return std::to_string(Mode().caseScre
 Ref<Component> CaseSet::CurrentComponent() const { return Mode().caseScreen; }
 
 bool CaseSet::IsReady() const { return Mode().caseScreen && Mode().caseScreen->IsStarted(); }
+bool CaseSet::CanBePlayed() const { return IsReady() && Mode().caseScreen->HeartStock().Stock() > 0; }
 bool CaseSet::IsWon() const { return Mode().caseScreen && Mode().caseScreen->IsSolved(); }
 
 void CaseSet::ShowTexts(Session& session, const std::function<void(const Node&)>& look) const {

@@ -24,6 +24,8 @@ public:
     std::string CurrentName() const override;
     Ref<Component> CurrentComponent() const override;
     bool IsReady() const override;
+    /// Not without a heart.
+    bool CanBePlayed() const override;
     bool IsWon() const override;
     void ShowTexts(Session& session, const std::function<void(const Node&)>& look) const override;
     std::string RestartButton() const override { return "@resetBtn"; }

@@ -55,6 +55,8 @@ public:
     virtual Ref<Component> CurrentComponent() const = 0;
     /// The level is shown and takes input.
     virtual bool IsReady() const = 0;
+    /// A right move would count: false while the mode has a stock that has run out, which time refills.
+    virtual bool CanBePlayed() const { return true; }
     virtual bool IsWon() const = 0;
     /// Brings up the screens that hold the level's hints and closing line, calling `look` with each.
     virtual void ShowTexts(Session& session, const std::function<void(const Node&)>& look) const = 0;

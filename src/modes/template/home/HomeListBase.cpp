@@ -76,9 +76,10 @@ void HomeListBase::OnClickItem(int listIndex) {
 void HomeListBase::OnOnLevelReset(int listIndex) {
     if (cards_.empty()) {
         resetLevel_ = listIndex;
-    } else if (Mode().build.GetItemBean(listIndex)) {
-        OnClickItem(listIndex);
+        return;
     }
+    if (Mode().build.GetItemBean(listIndex)) OnClickItem(listIndex);
+    if (!IsGameOpen()) OnLevelRefused();
 }
 
 }  // namespace tricklet::Modes

@@ -31,6 +31,8 @@ protected:
     bool IsGameOpen() const { return isLoading_ || gameObj->ChildCount() > 0; }
     /// The cards have been made.
     virtual void OnListBuilt() {}
+    /// The application asked for a level that is locked or missing, and the list stays.
+    virtual void OnLevelRefused() {}
 
     Ref<Node> listObj;
 

@@ -14,6 +14,10 @@ class TabHomeList : public HomeListBase {
         layout->SetPadding(padding);
         HomeListBase::Start();
     }
+
+    // The game may start in the mode, with no home screen around the list; a level that does not open, as
+    // after a damaged save, must not leave the player on a list with no way back to it.
+    void OnLevelRefused() override { Link().SendMessage(Kestrel_Const::BACKTOLIST); }
 };
 TRICKLET_COMPONENT(TabHomeList);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <string>
 
 #include "engine/Store.h"
@@ -11,8 +12,9 @@ class PrefsData {
 public:
     explicit PrefsData(const std::string& flag) : DB_FLAG("vm_" + flag + "_") {}
 
-    /// The list index of the first unsolved level. It may lie beyond an order that has been shortened.
-    int GetCurLevel() const { return GetInt("cur_level"); }
+    /// The list index of the first unsolved level. It may lie beyond an order that has been shortened; below
+    /// the first, where no play puts it, it reads as none solved, so that the first level still opens.
+    int GetCurLevel() const { return std::max(0, GetInt("cur_level")); }
     void UpCurLevel(int level) { SetInt("cur_level", level); }
 
     /// Whether the hint of the level with this resource number has been paid for.
