@@ -13,6 +13,7 @@ TRICKLET_COMPONENT(SWClickItem);
 TRICKLET_COMPONENT(SWDragItem);
 TRICKLET_COMPONENT(SWItemTrigger);
 TRICKLET_COMPONENT(SWSwitchItem);
+TRICKLET_COMPONENT(SWOneGuess);
 
 Signal<bool>& MarkShown() {
     struct Marks {
@@ -225,9 +226,38 @@ void SWSwitchItem::SetIsOpen(bool value) {
     Apply();
 }
 
+void SWSwitchItem::SetTappable(bool tappable) {
+    if (btn) btn->SetInteractable(tappable);
+}
+
 void SWSwitchItem::Apply() {
     if (open) open->SetActive(isOpen);
     if (close) close->SetActive(!isOpen);
+}
+
+// One guess among covers
+
+void SWOneGuess::Bind(Fields& f) {
+    f("covers", covers)("target", target)("showAllAfter", showAllAfter);
+    f.Handler("Guessed", [this] { Guessed(); }).Handler("Missed", [this] { Missed(); });
+    f.State("missed", missed);
+}
+
+void SWOneGuess::Guessed() {
+    for (const Ref<SWSwitchItem>& cover : covers) cover->SetTappable(false);
+}
+
+void SWOneGuess::Missed() {
+    Guessed();
+    missed = true;
+    // The target comes to light with the rest, to show where it was, but the chance has gone.
+    target->SetEnable(false);
+    Sequence().AppendInterval(showAllAfter).AppendCallback([this] {
+        for (const Ref<SWSwitchItem>& cover : covers) {
+            if (!cover->IsOpen()) cover->SetIsOpen(true);
+        }
+        if (const Ref<SWLevelBase> level = GetNode().GetInParents<SWLevelBase>()) level->PointAtRestart();
+    });
 }
 
 }  // namespace tricklet::Spotwise

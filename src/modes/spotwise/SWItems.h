@@ -123,6 +123,8 @@ public:
     void Bind(Fields& f) override;
     bool IsOpen() const { return isOpen; }
     void SetIsOpen(bool open);
+    /// Whether a tap flips it.
+    void SetTappable(bool tappable);
 
 protected:
     void Start() override;
@@ -134,6 +136,26 @@ private:
     bool isOpen = false;
     Ref<Node> open, close;
     Ref<Button> btn;
+};
+
+/// Covers of which the player gets one try, as in a game of cups. The first tap on any of them stops
+/// them all taking taps. A miss lifts every cover a moment later, the target among them but out of
+/// reach, and points at the restart button, the only way on.
+///
+/// Fields: "covers" (the switches), "target", "showAllAfter" (1 s). Handlers for the covers' buttons:
+/// "Guessed" on the right one, "Missed" on the others.
+class SWOneGuess : public Component {
+public:
+    void Bind(Fields& f) override;
+
+private:
+    void Guessed();
+    void Missed();
+
+    std::vector<Ref<SWSwitchItem>> covers;
+    Ref<SWTargetControl> target;
+    float showAllAfter = 1;
+    bool missed = false;
 };
 
 }  // namespace tricklet::Spotwise

@@ -151,6 +151,10 @@ void SWLevelBase::OnDestroy() {
     if (bgView) bgView->Destroy();
 }
 
+void SWLevelBase::PointAtRestart() {
+    if (_delegate) _delegate->PointAtRestart();
+}
+
 void SWLevelBase::OnTargetClicked() {
     if (_delegate) _delegate->OnClickedTarget();
     target->DoFindAnim([this] {

@@ -19,6 +19,8 @@ public:
     virtual void OnWin() = 0;
     /// Behind the play area, for a level's own background.
     virtual Ref<Node> BackgroundContent() = 0;
+    /// The level is at a dead end that only a restart leaves: the restart button beckons.
+    virtual void PointAtRestart() = 0;
 
 protected:
     ~ILevelDelegate() = default;
@@ -65,6 +67,8 @@ public:
     void Show(ILevelDelegate& levelDelegate);
     Ref<SWTargetControl> Target() const { return target; }
     Ref<Node> MainContent() const { return content; }
+    /// Nothing more can happen but a restart: the play screen points at its restart button.
+    void PointAtRestart();
 
     bool TakesDrags() const override { return true; }
     void OnBeginDrag(const PointerEvent& event) override;

@@ -20,6 +20,8 @@ constexpr float kTopBarY = 114, kTopBarHalf = 74, kBottomBar = 172, kBottomBarY 
 /// The side of the target's picture in its box.
 constexpr float kBoxPicture = 146;
 constexpr Color kFoundBox{0.9607843f, 0.8f, 0.019607844f, 1};
+/// How far the restart button swells when it beckons, and in how long.
+constexpr float kBeckonScale = 1.2f, kBeckonSeconds = 0.45f;
 
 Kestrel::UIPanelManager& Panels() { return Kestrel::UIPanelManager::I(); }
 SWConector& Conector() { return SWConector::I(); }
@@ -100,6 +102,7 @@ Kestrel::Arg SWPlayPanel::InvokeFunc(int id, const Kestrel::Args& /*objs*/) {
 void SWPlayPanel::ShowLevel(std::string lvName) {
     if (_levelBase) _levelBase->GetNode().Destroy();
     _levelBase = nullptr;
+    StopPointingAtRestart();
     won_ = false;
     _btnClickEnable = true;
     const std::vector<std::string>& order = SWDataManager::I().LevelList();
@@ -178,6 +181,18 @@ void SWPlayPanel::ShowNextLevel() {
     const std::vector<std::string>& order = SWDataManager::I().LevelList();
     const int next = Conector().LevelIndex() + 1;
     if (next < static_cast<int>(order.size())) ShowLevel(order[next]);
+}
+
+void SWPlayPanel::PointAtRestart() {
+    Node& button = botBulbResBtn->GetNode();
+    Animate(&button).Kill();
+    Animate(&button).Scale(kBeckonScale, kBeckonSeconds).LoopForever(Loop::Yoyo);
+}
+
+void SWPlayPanel::StopPointingAtRestart() {
+    Node& button = botBulbResBtn->GetNode();
+    Animate(&button).Kill();
+    button.SetScale(1);
 }
 
 void SWPlayPanel::OnWin() {

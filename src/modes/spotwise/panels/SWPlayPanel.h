@@ -29,6 +29,8 @@ public:
     void OnClickedTarget() override { _btnClickEnable = false; }
     void OnWin() override;
     Ref<Node> BackgroundContent() override { return bgContent; }
+    /// The restart button swells and shrinks until the next level, or the same one again, is shown.
+    void PointAtRestart() override;
 
     /// The level on show, and whether it takes input; for the driver.
     Ref<SWLevelBase> Level() const { return _levelBase; }
@@ -47,6 +49,7 @@ private:
     void TipCountRefresh();
     void BulbRefresh();
     void ShowNextLevel();
+    void StopPointingAtRestart();
 
     void BackBtnClick();
     void ListBtnClick();
