@@ -134,18 +134,24 @@ class ContentBuildTest(unittest.TestCase):
 
     def test_a_jigsaw_is_cut_into_bands_that_stack_into_the_picture(self):
         self.write("content/lv6/box.svg", '<svg viewBox="0 0 200 100"><rect width="200" height="100"/></svg>')
-        source = {"picture": "./box.svg", "height": 400, "pieces": {"lid": 0.25, "rest": 1},
-                  "decoys": {"other": {"picture": "./box.svg", "from": 0.5, "to": 1}},
-                  "pile": [["rest", 0, 0, 5], ["other", 100, -50, 0], ["lid", -100, 50, 0]]}
+        # A loose piece lies where its own viewBox says, in the box's units.
+        self.write("content/lv6/dot.svg", '<svg viewBox="150 10 20 30"><circle cx="160" cy="25" r="9"/></svg>')
+        source = {"picture": "./box.svg", "height": 400, "pieces": {"dot": "./dot.svg", "lid": 0.25, "rest": 1},
+                  "decoys": {"other": {"picture": "./box.svg", "from": 0.5, "to": 1}, "spot": "./dot.svg"},
+                  "pile": [["rest", 0, 0, 5], ["other", 100, -50, 0], ["lid", -100, 50, 0], ["dot", 0, 200, 0],
+                           ["spot", 50, 200, 0]]}
         self.write("content/lv6/jigsaw.json", source)
         assets = jigsaws.generate(Project(self.root))
         config = json.loads(assets["lv6/config.json"])
-        self.assertEqual([(p["name"], p["width"], p["height"], p["dy"]) for p in config["dst"]],
-                         [("lid", 800, 100, 810), ("rest", 800, 300, 1010)])
-        self.assertEqual([(p["name"], p["dx"], p["dy"], p["angle"]) for p in config["src"]],
-                         [("rest", 540, 960, 5), ("other", 640, 1010, 0), ("lid", 440, 910, 0)])
+        self.assertEqual([(p["name"], p["width"], p["height"], p["dx"], p["dy"]) for p in config["dst"]],
+                         [("dot", 80, 120, 780, 860), ("lid", 800, 100, 540, 810), ("rest", 800, 300, 540, 1010)])
+        self.assertEqual([(p["name"], p["width"], p["dx"], p["dy"], p["angle"]) for p in config["src"]],
+                         [("rest", 800, 540, 960, 5), ("other", 800, 640, 1010, 0), ("lid", 800, 440, 910, 0),
+                          ("dot", 80, 540, 760, 0), ("spot", 80, 590, 760, 0)])
         lid = ElementTree.fromstring(assets["lv6/atlas/lid.svg"])
         self.assertEqual(lid.get("viewBox"), "0 0.000 200 25.000")
+        dot = ElementTree.fromstring(assets["lv6/atlas/dot.svg"])
+        self.assertEqual((dot.get("viewBox"), dot.get("width"), dot.get("height")), ("150 10 20 30", "80.0", "120.0"))
 
         faults = {"a piece twice": {"pile": source["pile"] + [["lid", 0, 0, 0]]},
                   "a piece left out": {"pile": source["pile"][1:]},
