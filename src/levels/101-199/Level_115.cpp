@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "levels/kit/Puzzle.h"
 
 namespace tricklet {
@@ -29,6 +31,7 @@ class Level_115 : public Puzzle {
         const float up = std::clamp(static_cast<float>(index) / static_cast<float>(limitNum), 0.f, 1.f);
         result->SetPosition(Lerp(anchorB->Position(), anchorT->Position(), up));
         Cue("stroked");
+        Cue(fmt::format("stroked{}", limitNum - index));  // she calms stroke by stroke
         if (index > 0) return;
         lampImg->SetSprite(sprites.at(0));
         Solve();
