@@ -41,6 +41,7 @@ class Level_43 : public Puzzle {
         if (!held && std::exchange(lured_, false)) {
             flight_.Stop();
             fly = true;
+            if (!win) Cue("shy");
         }
     }
     void OnPress() override {
@@ -56,7 +57,12 @@ class Level_43 : public Puzzle {
     void Approach() {
         lured_ = true;
         const float belowFinger = Scene::I().ScreenSize().x > 720 ? 200 : 250;
-        FlyTo(Input::I().Pointer() - Vec2{0, belowFinger}, kApproachSeconds, {this, [this] { fly = false; }});
+        FlyTo(Input::I().Pointer() - Vec2{0, belowFinger}, kApproachSeconds, {this, [this] { Land(); }});
+    }
+    /// By the finger: it nibbles at it with its eyes shut, open to a second finger.
+    void Land() {
+        fly = false;
+        Cue("landed");
     }
     void FlyTo(Vec2 place, float seconds, Callback<> arrived = {}) {
         flight_.Stop();
