@@ -134,10 +134,26 @@ TEST_F(Drawing, AnUploadPremultipliesEveryTexelAsAColourIsAndOnlyTheRowsWrittenS
     EXPECT_EQ(shown.At(9, 245), 0xFF0000FF);
     EXPECT_EQ(shown.At(8, 55), ToPixel(grey(8, 200)));
 
-    // Filled from a bitmap, as a rasterised picture's copy is.
+    // Filled from a bitmap, as a rasterised picture's copy is: started whole, off the main thread, it holds
+    // and shows what setting the texels from it and uploading them gives.
+    WritablePicture set(256, 256, {});
+    set.SetTexels(shown);
+    set.Upload();
+    const WritablePicture started(WritablePicture::Starting(shown));
+    EXPECT_EQ(started.Rasterising(256, 256)().pixels, set.Rasterising(256, 256)().pixels);
+    for (int y = 0; y < 256; y += 5) {
+        for (int x = 0; x < 256; x += 3) ASSERT_EQ(started.Texel(x, y), set.Texel(x, y)) << x << "," << y;
+    }
     const WritableSprite copy(200, 100, Sprite::Load("flag.svg"));
     EXPECT_EQ(copy.Texel(10, 10), Color::Hex(kRed));
     EXPECT_EQ(copy.Texel(190, 90), Color::Hex(kBlue));
+    const WritableSprite::Copy wanted[]{
+        {200, 100, Sprite::Load("flag.svg")}, {20, 10, {}}, {100, 50, Sprite::Load("flag.svg")}};
+    const std::vector<WritableSprite> copies = WritableSprite::Copies(wanted);
+    ASSERT_EQ(copies.size(), 3u);
+    EXPECT_EQ(copies[0].Texel(10, 10), Color::Hex(kRed));
+    EXPECT_EQ(copies[1].Texel(5, 5), Color{});
+    EXPECT_EQ(copies[2].Texel(95, 45), Color::Hex(kBlue));
 }
 
 TEST_F(Drawing, APngSurvivesTheRoundTripAndBadBytesAreRefused) {
