@@ -39,7 +39,9 @@ EngineSetup Desktop::Equip() {
 
 void Desktop::Run(Phone& phone, PhoneView::Translate translate, const std::function<void()>& step) {
     PhoneView view(std::move(translate));
-    window_.Show(DrawIcon());
+    window_.Show();
+    // Drawn once the first frame is up, which it would only hold back.
+    bool hasIcon = false;
 
     StepClock clock(StepClock::Clock::now());
     while (!quit_) {
@@ -60,6 +62,7 @@ void Desktop::Run(Phone& phone, PhoneView::Translate translate, const std::funct
         if (requests.redraw) graphics_.Repaint();
         using enum StepClock::Sight;
         const bool shown = window_.IsVisible() && ShowFrame(view);
+        if (shown && !std::exchange(hasIcon, true)) window_.SetIcon(DrawIcon());
         clock.Saw(due, !shown ? Nothing : graphics_.ShowedOnlyBreaths() ? Breath : Change);
     }
 
