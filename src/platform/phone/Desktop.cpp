@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <link.h>
+#include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -46,6 +47,12 @@ void LetUnusedCodeGo() {
             return 1;
         },
         nullptr);
+}
+
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 Bitmap DrawIcon() {
@@ -101,7 +108,11 @@ void Desktop::Run(Phone& phone, PhoneView::Translate translate, const std::funct
             window_.SetIcon(DrawIcon());
             LetUnusedCodeGo();
         }
+        const bool wasStill = clock.IsStill();
         clock.Saw(due, !shown ? Nothing : graphics_.ShowedOnlyBreaths() ? Breath : Change);
+        // What the screen's coming in left free in the heap goes back once it has settled: a millisecond
+        // at most, against one or two MiB kept for nothing while it stands.
+        if (clock.IsStill() && !wasStill) GiveBackFreedMemory();
     }
 
     // A phone puts a game in the background before it ends it, which is the game's moment to tidy up.
