@@ -9,6 +9,7 @@
 #include "engine/Audio.h"
 
 struct Mix_Chunk;
+// NOLINTNEXTLINE(bugprone-reserved-identifier): SDL_mixer's own name for its Mix_Music.
 struct _Mix_Music;
 
 namespace tricklet {

@@ -41,6 +41,7 @@ void LetUnusedCodeGo() {
                 const std::uintptr_t first = (start + page - 1) & ~(page - 1);
                 const std::uintptr_t end = (start + segment.p_filesz) & ~(page - 1);
                 if (end <= first || (first < sealedTo && sealedFrom < end)) continue;
+                // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives addresses as numbers.
                 madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
             }
             // The program comes first; the libraries are shared with other programs.
