@@ -131,10 +131,9 @@ void HerdBehaviorPanel::UpdatePanel() {
     const auto sinceMidnight = now - std::chrono::floor<std::chrono::days>(now);
     random.emplace(
         static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::seconds>(sinceMidnight).count()));
-    StartRoutine(CaptureReady({this, [this] {
-                                   UIManager::I().EndLoading();
-                                   CreateMap();
-                               }}));
+    UIManager::I().EndLoading();
+    CreateMap();
+    if (!HBResourcesManager::I().HasNormalCapture) StartRoutine(CaptureForSharing());
 }
 
 void HerdBehaviorPanel::UpdateText() {
@@ -142,33 +141,23 @@ void HerdBehaviorPanel::UpdateText() {
     if (completedCon->IsActiveSelf()) RefreshCompletedCon();
 }
 
-Routine HerdBehaviorPanel::CaptureReady(Callback<> action) {
-    HBResourcesManager& loader = HBResourcesManager::I();
-    if (loader.HasNormalCapture) {
-        action();
-        co_return;
-    }
-    co_yield NextStep{};
+Routine HerdBehaviorPanel::CaptureForSharing() {
+    // Made once the board has come in, not before it is dealt: the picture is the slowest thing that entering
+    // the game does, and nothing is shared before a map has been played.
+    co_yield Seconds{kBoardSlideSeconds + 0.2f};
     const Ref<CaptureHelper> helper = captureHelperObj.Instantiate<CaptureHelper>();
     helper->GetNode().SetScale(1);
     captureTitle1->SetText(Sdk("Hb_capture_guide2"));
     captureTitle2->SetText(Sdk("Hb_capture_guide1"));
     co_yield NextStep{};
-    bool done = false;
-    const auto finish = [this, &done, &action] {
-        if (std::exchange(done, true)) return;
-        if (captureRect) {
-            captureRect->SetParent(&GetNode(), Keep::LocalPose);
-            captureRect->SetActive(false);
-        }
-        action();
-    };
-    Routine capture =
-        helper->CaptureYield(1, captureRect, {this, [&finish](CaptureHelper::Platform) { finish(); }});
+    Routine capture = helper->CaptureYield(1, captureRect, {});
     co_yield capture;
-    // A picture that could not be written leaves the game to start all the same.
-    finish();
-    loader.HasNormalCapture = true;
+    // A picture that could not be written is not tried again until the next entry.
+    if (captureRect) {
+        captureRect->SetParent(&GetNode(), Keep::LocalPose);
+        captureRect->SetActive(false);
+    }
+    HBResourcesManager::I().HasNormalCapture = true;
 }
 
 void HerdBehaviorPanel::RefreshCompletedCon() {
@@ -225,8 +214,10 @@ void HerdBehaviorPanel::CreateMap() {
 
     oclockText->SetText("00:00");
     pause = true;
-    slide_ =
-        Animate(gameCenter).MoveLocal(target, 0.8f).SetEase(Ease::Linear).SetDelay(curLevel == 1 ? 0.8f : 0);
+    slide_ = Animate(gameCenter)
+                 .MoveLocal(target, kBoardSlideSeconds)
+                 .SetEase(Ease::Linear)
+                 .SetDelay(curLevel == 1 ? kBoardSlideSeconds : 0);
     if (curLevel == 0) {
         GameStart();
     } else {

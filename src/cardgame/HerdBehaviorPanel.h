@@ -21,6 +21,8 @@ class HerdBehaviorPanel : public Kestrel::UIPanelBase {
 public:
     static constexpr float CardSize = 136, CardMoveSpeed = 3000, CardMoveSpMax = 0.5f;
     static constexpr Vec2 kStartPos{-442, 714};
+    /// The board slides in from the right as a map is dealt.
+    static constexpr float kBoardSlideSeconds = 0.8f;
     static constexpr int SlotNum = CardTable::SlotNum;
     enum Tool { Revoke = 0, Remove = 1, Shuffe = 2, Resurgence = 3 };
 
@@ -80,7 +82,8 @@ private:
     std::string LevelFlags() const;
     void ShowClock();
     void PlanNextCard();
-    Routine CaptureReady(Callback<> action);
+    /// The picture that sharing sends, made once while the game's resources are loaded.
+    Routine CaptureForSharing();
     void LeaveTo(int subType);
     void BackBtnClick();
 

@@ -204,10 +204,7 @@ TEST_F(ChangesTest, AFrameUnlikeTheLastOrMostlyNewIsDrawnWhole) {
     EXPECT_EQ(Play(), whole) << "forgotten";
 }
 
-// A clip set while drawing into a texture does not cover the same pixels on every driver: a layer drawn in
-// parts then showed stale pixels where the frame was drawn again. The layer is made whole, and shown in
-// parts.
-TEST_F(ChangesTest, ALayerShownWhereItWasDrawnIsMadeWholeAndShownOnlyWhereItChanged) {
+TEST_F(ChangesTest, ALayerShownWhereItWasDrawnIsDrawnOnlyWhereItChanged) {
     LoggedTexture layer(log, "layer");
     const auto record = [&](int x) {
         Record(40);
@@ -223,9 +220,8 @@ TEST_F(ChangesTest, ALayerShownWhereItWasDrawnIsMadeWholeAndShownOnlyWhereItChan
     Play();
     record(72);
     EXPECT_THAT(Play(), ElementsAre(PixelRect{69, 69, 14, 12}));
-    EXPECT_THAT(log.calls, ElementsAre("target screen", "clip 69,69 14x12", "clear", "no clip",
-                                       "target layer", "clear", "draw page with 6", "target screen",
-                                       "clip 69,69 14x12", "draw layer with 6", "no clip"));
+    EXPECT_THAT(log.calls, ElementsAre("target screen", "clip 69,69 14x12", "clear", "target layer", "clear",
+                                       "draw page with 6", "target screen", "draw layer with 6", "no clip"));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fstream>
 #include <thread>
 
 #include <SDL_mixer.h>
@@ -115,16 +116,82 @@ TEST(MixerOutputTest, SourcesPauseAndStopApartAndABrokenFileIsNamed) {
     music.SetVolume(0.5f);
     music.Play(Sound::Load("CommonAudio/bgm_normal"), true);
     other.Play(Sound::Load("Sounds/pop"), true);
-    EXPECT_EQ(Mix_Playing(-1), 2);
-    EXPECT_EQ(Mix_Volume(0, -1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Playing(-1), 1);
+    EXPECT_TRUE(Mix_PlayingMusic()) << "the tune is read from its file";
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    // SDL_mixer marks a pause with the milliseconds since SDL started, which are none at first.
+    std::this_thread::sleep_for(2ms);
     other.SetPaused(true);
     EXPECT_EQ(Mix_Paused(-1), 1);
+    EXPECT_FALSE(Mix_PausedMusic());
+    music.SetPaused(true);
+    EXPECT_TRUE(Mix_PausedMusic());
+    // A second tune at once is held in memory.
+    AudioSource second;
+    second.Play(Sound::Load("CommonAudio/bgm_mom"), true);
+    EXPECT_EQ(Mix_Playing(-1), 2);
     music.Stop();
+    EXPECT_FALSE(Mix_PlayingMusic());
+    second.Stop();
     EXPECT_EQ(Mix_Playing(-1), 1);
 
     game.AddContent("broken.wav", "RIFF0000WAVEnonsense");
     music.Play(Sound::Load("broken"));
     EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("broken.wav")));
+}
+
+// Read from its file as it plays, a tune reaches the device as one held in memory did: its samples at the
+// source's volume, the last followed by the first when it loops.
+TEST(MixerOutputTest, ATuneReadAsItPlaysLoopsWithoutAGapAtItsVolume) {
+    const TempFolder folder;
+    const Variable driver("SDL_AUDIODRIVER", "disk"),
+        file("SDL_DISKAUDIOFILE", (folder.Path() / "out").string()), delay("SDL_DISKAUDIODELAY", "0");
+    // Long enough to be a tune: 22050 samples a second of one speaker, none of them silent.
+    std::vector<std::int16_t> samples(150'000);
+    for (std::size_t i = 0; i < samples.size(); ++i) {
+        const int value = static_cast<int>(i * 7919 % 60'000) - 29'000;
+        samples[i] = static_cast<std::int16_t>(value | 1);
+    }
+    const auto word = [](std::string& out, std::uint32_t value, int bytes) {
+        for (int i = 0; i < bytes; ++i) out += static_cast<char>(value >> 8 * i & 0xFF);
+    };
+    std::string wav = "RIFF";
+    const auto dataBytes = static_cast<std::uint32_t>(samples.size() * 2);
+    word(wav, 36 + dataBytes, 4);
+    wav += "WAVEfmt ";
+    word(wav, 16, 4), word(wav, 1, 2), word(wav, 1, 2), word(wav, 22050, 4), word(wav, 44100, 4);
+    word(wav, 2, 2), word(wav, 16, 2);
+    wav += "data";
+    word(wav, dataBytes, 4);
+    wav.append(reinterpret_cast<const char*>(samples.data()), dataBytes);
+
+    std::vector<std::int16_t> heard;
+    {
+        MixerOutput output;
+        TestEngine game({.audio = &output});
+        game.AddContent("tune.wav", wav);
+        AudioSource music;
+        music.SetVolume(0.5f);
+        music.Play(Sound::Load("tune"), true);
+        ASSERT_TRUE(Mix_PlayingMusic());
+        const std::size_t wanted = (samples.size() * 2 + 44'100) * 2;
+        for (int tries = 0; tries < 1000 && std::filesystem::file_size(folder.Path() / "out") < wanted;
+             ++tries)
+            std::this_thread::sleep_for(10ms);
+        music.Stop();
+    }
+    std::ifstream in(folder.Path() / "out", std::ios::binary);
+    for (char bytes[2]; in.read(bytes, 2);)
+        heard.push_back(static_cast<std::int16_t>(std::uint8_t(bytes[0]) | std::uint8_t(bytes[1]) << 8));
+    const auto first = std::ranges::find_if(heard, [](std::int16_t sample) { return sample != 0; });
+    ASSERT_GE(heard.end() - first, std::ptrdiff_t(samples.size() * 2)) << "the device heard too little";
+    int wrong = 0;
+    for (std::size_t i = 0; i < samples.size() * 2; ++i) {
+        // SDL's mixing at half volume: the product, rounded towards nothing.
+        wrong +=
+            first[std::ptrdiff_t(i)] != samples[i % samples.size()] * (MIX_MAX_VOLUME / 2) / MIX_MAX_VOLUME;
+    }
+    EXPECT_EQ(wrong, 0);
 }
 
 TEST(MixerOutputTest, WithoutADeviceItIsSilentAndContent) {

@@ -1,7 +1,10 @@
 #pragma once
 
+#include <SDL.h>
+
 #include "engine/draw/Capture.h"
 #include "platform/draw/Graphics.h"
+#include "platform/draw/Owned.h"
 #include "support/TestEngine.h"
 
 namespace tricklet {
@@ -26,6 +29,32 @@ protected:
         return shot.At(shot.width / 2 + int(point.x), shot.height / 2 - int(point.y)) & 0xFFFFFF;
     }
 
+    /// Draws into a hidden window of this many pixels from now on, before anything has been drawn.
+    void DrawIntoWindow(int width, int height) {
+        window_ = std::make_unique<HiddenWindow>(width, height);
+        graphics.UseWindow(window_->window.get());
+    }
+
+    class HiddenWindow {
+    public:
+        HiddenWindow(int width, int height) {
+            if (!SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("no video: {}", SDL_GetError());
+            window.reset(SDL_CreateWindow("", 0, 0, width, height, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL));
+            if (!window) throw Error("no window: {}", SDL_GetError());
+        }
+        ~HiddenWindow() {
+            window.reset();
+            SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        }
+        HiddenWindow(const HiddenWindow&) = delete;
+        HiddenWindow& operator=(const HiddenWindow&) = delete;
+
+        Owned<SDL_Window, SDL_DestroyWindow> window;
+    };
+
+    /// Outlives the renderer that draws into it.
+    std::unique_ptr<HiddenWindow> window_;
     Graphics graphics;
     TestEngine game{graphics.Equip()};
 };

@@ -134,10 +134,26 @@ TEST_F(Drawing, AnUploadPremultipliesEveryTexelAsAColourIsAndOnlyTheRowsWrittenS
     EXPECT_EQ(shown.At(9, 245), 0xFF0000FF);
     EXPECT_EQ(shown.At(8, 55), ToPixel(grey(8, 200)));
 
-    // Filled from a bitmap, as a rasterised picture's copy is.
+    // Filled from a bitmap, as a rasterised picture's copy is: started whole, off the main thread, it holds
+    // and shows what setting the texels from it and uploading them gives.
+    WritablePicture set(256, 256, {});
+    set.SetTexels(shown);
+    set.Upload();
+    const WritablePicture started(WritablePicture::Starting(shown));
+    EXPECT_EQ(started.Rasterising(256, 256)().pixels, set.Rasterising(256, 256)().pixels);
+    for (int y = 0; y < 256; y += 5) {
+        for (int x = 0; x < 256; x += 3) ASSERT_EQ(started.Texel(x, y), set.Texel(x, y)) << x << "," << y;
+    }
     const WritableSprite copy(200, 100, Sprite::Load("flag.svg"));
     EXPECT_EQ(copy.Texel(10, 10), Color::Hex(kRed));
     EXPECT_EQ(copy.Texel(190, 90), Color::Hex(kBlue));
+    const WritableSprite::Copy wanted[]{
+        {200, 100, Sprite::Load("flag.svg")}, {20, 10, {}}, {100, 50, Sprite::Load("flag.svg")}};
+    const std::vector<WritableSprite> copies = WritableSprite::Copies(wanted);
+    ASSERT_EQ(copies.size(), 3u);
+    EXPECT_EQ(copies[0].Texel(10, 10), Color::Hex(kRed));
+    EXPECT_EQ(copies[1].Texel(5, 5), Color{});
+    EXPECT_EQ(copies[2].Texel(95, 45), Color::Hex(kBlue));
 }
 
 TEST_F(Drawing, APngSurvivesTheRoundTripAndBadBytesAreRefused) {
@@ -295,7 +311,33 @@ TEST_F(Drawing, AStillScreenDrawsNoFrames) {
     EXPECT_FALSE(frame());
 }
 
-TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedShowsWhatAWholeOneWould) {
+class DrawnInParts : public DrawingFixture, public testing::WithParamInterface<KeptScreen::Into> {
+protected:
+    DrawnInParts() {
+        if (GetParam() == KeptScreen::Into::Window) DrawIntoWindow(270, 480);
+    }
+
+    /// Steps the game, and compares each frame drawn where it changed with the same drawn whole. Returns the
+    /// share of the pixels drawn.
+    double Compare(int steps, const std::function<void(int step)>& before = {}) {
+        KeptScreen kept(0.25f, GetParam());
+        for (int step = 0; step < steps; ++step) {
+            if (before) before(step);
+            game.Step();
+            const Bitmap shown = kept.Draw();
+            const Bitmap whole =
+                GetParam() == KeptScreen::Into::Window ? kept.DrawWhole() : Capture::Screen(0.25f);
+            EXPECT_EQ(shown.pixels, whole.pixels) << "at step " << step;
+            if (shown.pixels != whole.pixels) break;
+        }
+        return double(kept.drawnPixels) / double(kept.pixels);
+    }
+};
+
+// Into the window as well as into a texture: where a frame changed in one part only, SDL kept the clip that
+// the mask's layer had, which counts the other way up, for the window too, and what moved in the layer left
+// its old pixels behind.
+TEST_P(DrawnInParts, AFrameDrawnOnlyWhereItChangedShowsWhatAWholeOneWould) {
     const Ref<Node> root = game.Build(R"({"children": [
         {"at": [-200, 400], "size": [500, 400], "Mask": {"radius": 60}, "children": [
             {"size": [600, 500], "Image": {"color": "#3366CC"}},
@@ -309,17 +351,29 @@ TEST_F(Drawing, AFrameDrawnOnlyWhereItChangedShowsWhatAWholeOneWould) {
         {"name": "ring", "at": [250, -600], "size": 150,
          "Image": {"sprite": "flag.svg", "fill": "radial", "fillAmount": 1}}]})");
     game.Animate(root->Find("pulse")).Scale(1.2f, 0.5f).LoopForever(Loop::Yoyo);
-    KeptScreen kept(0.25f);
-    for (int step = 0; step < 150; ++step) {
-        if (step % 20 == 0) root->Find("count")->Get<Text>()->SetText(std::to_string(step));
-        root->Find("ring")->Get<Image>()->SetFillAmount(1 - step / 150.f);
-        if (step == 100) root->Find("turning")->SetActive(false);
-        game.Step();
-        const Bitmap shown = kept.Draw();
-        ASSERT_EQ(shown.pixels, Capture::Screen(0.25f).pixels) << "at step " << step;
-    }
-    EXPECT_LT(kept.drawnPixels, kept.pixels / 5) << "most frames changed a small part of the screen";
+    EXPECT_LT(Compare(150,
+                      [&](int step) {
+                          if (step % 20 == 0) root->Find("count")->Get<Text>()->SetText(std::to_string(step));
+                          root->Find("ring")->Get<Image>()->SetFillAmount(1 - step / 150.f);
+                          if (step == 100) root->Find("turning")->SetActive(false);
+                      }),
+              0.2)
+        << "most frames changed a small part of the screen";
+    root->Destroy();
+
+    // A car that drives along a road behind rounded corners, and nothing else moves.
+    game.Build(R"({"at": [0, 300], "size": [800, 300], "Mask": {"radius": 40}, "children": [
+        {"size": [900, 400], "Image": {"color": "#556677"}},
+        {"at": [-300, 0], "size": [160, 80], "Image": "flag.svg",
+         "Animator": {"loop": {"seconds": 2, "relative": true, "x": [0, 600, 0]}}}]})");
+    EXPECT_LT(Compare(60), 0.1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Into, DrawnInParts,
+                         testing::Values(KeptScreen::Into::Texture, KeptScreen::Into::Window),
+                         [](const auto& into) {
+                             return into.param == KeptScreen::Into::Window ? "Window" : "Texture";
+                         });
 
 }  // namespace
 }  // namespace tricklet

@@ -277,28 +277,11 @@ void FrameRecording::PlayCommands(Renderer& renderer, std::span<const PixelRect>
         ~Clip() {
             if (part) Guarded([&] { renderer.SetClip(std::nullopt); });
         }
-        /// Draws whole again, unclipped.
-        void Off() {
-            if (part) renderer.SetClip(std::nullopt);
-            part.reset();
-        }
     } clip{renderer, parts, std::nullopt};
-    // A layer is made again whole, and only shown in the parts: a clip while drawing into a texture does not
-    // keep to the same pixels on every driver, and a layer drawn in parts then shows stale pixels.
-    Texture* const frameTarget = frame_.list.empty() ? nullptr : frame_.list.front().texture;
-    std::span<const PixelRect> inFrame = parts;
     for (const Command& command : frame_.list) {
         const auto vertices = std::span(frame_.vertices).subspan(command.first, command.count);
         switch (command.kind) {
-            case Command::Kind::SetTarget:
-                if (command.texture == frameTarget) {
-                    parts = inFrame;
-                } else {
-                    clip.Off();
-                    parts = {};
-                }
-                renderer.SetTarget(command.texture);
-                break;
+            case Command::Kind::SetTarget: renderer.SetTarget(command.texture); break;
             case Command::Kind::Clear:
                 if (parts.empty()) renderer.Clear(command.color);
                 for (std::size_t part = 0; part < parts.size(); ++part) {

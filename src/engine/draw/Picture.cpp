@@ -155,6 +155,32 @@ WritablePicture::WritablePicture(int width, int height, Color fill)
     touchedFrom_ = height;
 }
 
+WritablePicture::WritablePicture(Start start)
+    : Picture("", {float(start.texels.width), float(start.texels.height)}),
+      texels_(std::move(start.texels)),
+      uploaded_(std::move(start.uploaded)) {
+    if (uploaded_.width != texels_.width || uploaded_.height != texels_.height)
+        throw Error("what is shown of a picture must be its size");
+    touchedFrom_ = texels_.height;
+}
+
+WritablePicture::Start WritablePicture::Starting(const Bitmap& bitmap) {
+    Start start{Bitmap(bitmap.width, bitmap.height), Bitmap(bitmap.width, bitmap.height)};
+    // Pictures have long runs of one colour, and each colour is worked out once for its run.
+    std::uint32_t last = 0, texel = ToTexel(Color::Hex(0, 0)), shown = 0;
+    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
+        if (const std::uint32_t pixel = bitmap.pixels[i]; pixel != last) {
+            last = pixel;
+            texel = ToTexel(
+                bitmap.ColorAt(static_cast<int>(i) % bitmap.width, static_cast<int>(i) / bitmap.width));
+            shown = Premultiplied(texel);
+        }
+        start.texels.pixels[i] = texel;
+        start.uploaded.pixels[i] = shown;
+    }
+    return start;
+}
+
 Color WritablePicture::Texel(int x, int y) const {
     const std::uint32_t texel = texels_.At(std::clamp(x, 0, texels_.width - 1),
                                            texels_.height - 1 - std::clamp(y, 0, texels_.height - 1));

@@ -38,7 +38,17 @@ public:
 /// Texels that game code reads and writes. They count from the lower left.
 class WritablePicture final : public Picture {
 public:
+    /// The texels and what is shown of them, whole.
+    struct Start {
+        Bitmap texels, uploaded;
+    };
+
     WritablePicture(int width, int height, Color fill);
+    /// Shown as it is.
+    explicit WritablePicture(Start start);
+    /// From a premultiplied bitmap whose top row is the picture's top, as `SetTexels` and `Upload` would have
+    /// it. On any thread.
+    static Start Starting(const Bitmap& bitmap);
 
     Color Texel(int x, int y) const;
     void SetTexel(int x, int y, Color color);

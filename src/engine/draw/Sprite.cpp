@@ -1,5 +1,7 @@
 #include "engine/draw/Sprite.h"
 
+#include <array>
+#include <future>
 #include <map>
 
 #include "engine/Shared.h"
@@ -62,10 +64,35 @@ WritableSprite::WritableSprite(int width, int height, Color fill) {
     picture_ = std::make_shared<WritablePicture>(width, height, fill);
 }
 
-WritableSprite::WritableSprite(int width, int height, const Sprite& source) : WritableSprite(width, height) {
-    if (!source) return;
-    Writable(picture_).SetTexels(source.picture_->Rasterise(width, height));
-    Upload();
+WritableSprite::WritableSprite(int width, int height, const Sprite& source)
+    : WritableSprite(std::move(Copies(std::array{Copy{width, height, source}}).front())) {}
+
+std::vector<WritableSprite> WritableSprite::Copies(std::span<const Copy> copies) {
+    // The file is read here; the rest may run anywhere.
+    const auto starting = [](const Copy& copy) {
+        if (copy.width < 1 || copy.height < 1)
+            throw Error("a sprite can't be {} by {} texels", copy.width, copy.height);
+        return [rasterising = copy.source.picture_->Rasterising(copy.width, copy.height)] {
+            return WritablePicture::Starting(rasterising());
+        };
+    };
+    std::vector<std::future<WritablePicture::Start>> others;
+    for (const Copy& copy : copies.subspan(std::min<std::size_t>(1, copies.size()))) {
+        if (copy.source) others.push_back(std::async(std::launch::async, starting(copy)));
+    }
+    std::vector<WritableSprite> made;
+    for (std::size_t i = 0, other = 0; i < copies.size(); ++i) {
+        const Copy& copy = copies[i];
+        if (!copy.source) {
+            made.emplace_back(copy.width, copy.height);
+            continue;
+        }
+        WritableSprite sprite;
+        sprite.picture_ =
+            std::make_shared<WritablePicture>(i == 0 ? starting(copy)() : others[other++].get());
+        made.push_back(std::move(sprite));
+    }
+    return made;
 }
 
 std::optional<WritableSprite> WritableSprite::Of(const Sprite& sprite) {

@@ -2,8 +2,10 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Fields.h"
 
@@ -49,6 +51,13 @@ public:
     WritableSprite(int width, int height, Color fill = {});
     /// Starts as `source` stretched to that size.
     WritableSprite(int width, int height, const Sprite& source);
+    struct Copy {
+        int width, height;
+        Sprite source;
+    };
+    /// Each as the constructor above makes it, rasterised side by side: all but the first on threads of
+    /// their own.
+    static std::vector<WritableSprite> Copies(std::span<const Copy> copies);
     /// The same picture, if it is one of these; none for a picture from a file.
     static std::optional<WritableSprite> Of(const Sprite& sprite);
 

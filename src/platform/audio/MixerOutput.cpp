@@ -36,12 +36,14 @@ MixerOutput::~MixerOutput() {
     if (state_ != State::Open) return;
     voices_.clear();
     effects_.clear();
+    tune_.reset();
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerOutput::Play(int source, const Sound& sound, bool loop) {
     if (!Open()) return;
+    if (PlayTune(source, sound, loop)) return;
     auto samples = Load(sound);
     const int channel = Mix_GroupAvailable(-1);
     // Among so many voices one more would not be missed.
@@ -56,16 +58,41 @@ void MixerOutput::Stop(int source) {
         Mix_HaltChannel(channel);
         voices_.erase(channel);
     }
+    if (tune_ && tune_->source == source) {
+        Mix_HaltMusic();
+        tune_.reset();
+    }
 }
 
 void MixerOutput::SetPaused(int source, bool paused) {
     for (const int channel : ChannelsOf(source)) paused ? Mix_Pause(channel) : Mix_Resume(channel);
+    if (tune_ && tune_->source == source) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
 }
 
 void MixerOutput::SetVolume(int source, float volume) {
     volumes_.erase(source);
     if (volume < 1) volumes_[source] = volume;
     for (const int channel : ChannelsOf(source)) Mix_Volume(channel, LevelOf(source));
+    if (tune_ && tune_->source == source) Mix_VolumeMusic(LevelOf(source));
+}
+
+bool MixerOutput::PlayTune(int source, const Sound& sound, bool loop) {
+    // The mixer has one stream, and gives it the same volumes and the same mixing as its channels.
+    std::error_code unknown;
+    const auto bytes = std::filesystem::file_size(sound.File(), unknown);
+    if (unknown || bytes <= kLargestEffectBytes) return false;
+    if (tune_ && tune_->source != source && Mix_PlayingMusic()) return false;
+    std::shared_ptr<Mix_Music> music(
+        Mix_LoadMUSType_RW(SDL_RWFromFile(sound.File().c_str(), "rb"), MUS_WAV, 1), Mix_FreeMusic);
+    if (!music) throw Error("{}: {}", sound.File().string(), Mix_GetError());
+    Mix_HaltMusic();
+    tune_ = {source, music};
+    Mix_VolumeMusic(LevelOf(source));
+    if (Mix_PlayMusic(music.get(), loop ? -1 : 0) != 0) {
+        tune_.reset();
+        throw Error("{}: {}", sound.File().string(), Mix_GetError());
+    }
+    return true;
 }
 
 bool MixerOutput::Open() {

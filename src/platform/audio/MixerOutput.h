@@ -3,16 +3,20 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/Audio.h"
 
 struct Mix_Chunk;
+// NOLINTNEXTLINE(bugprone-reserved-identifier): SDL_mixer's own name for its Mix_Music.
+struct _Mix_Music;
 
 namespace tricklet {
 
 /// Plays through SDL_mixer. The device is opened for the first sound; on a machine without one nothing is
-/// heard and nothing fails. Effects stay in memory once played, a tune only while it plays.
+/// heard and nothing fails. Effects stay in memory once played. A tune is read from its file as it plays,
+/// one at a time: a second at once is held in memory while it plays.
 class MixerOutput final : public AudioOutput {
 public:
     MixerOutput() = default;
@@ -34,7 +38,15 @@ private:
         std::shared_ptr<Mix_Chunk> samples;
     };
 
+    /// The source that plays the tune read from its file, if any.
+    struct Tune {
+        int source = 0;
+        std::shared_ptr<_Mix_Music> music;
+    };
+
     bool Open();
+    /// Whether it plays the sound as the one tune read from its file.
+    bool PlayTune(int source, const Sound& sound, bool loop);
     std::shared_ptr<Mix_Chunk> Load(const Sound& sound);
     std::vector<int> ChannelsOf(int source) const;
     int LevelOf(int source) const;
@@ -44,6 +56,7 @@ private:
     /// Only of the sources that are turned down.
     std::map<int, float> volumes_;
     std::map<std::filesystem::path, std::shared_ptr<Mix_Chunk>> effects_;
+    std::optional<Tune> tune_;
 };
 
 }  // namespace tricklet

@@ -176,8 +176,13 @@ std::unique_ptr<Texture> SdlRenderer::CreateTarget(int width, int height) {
 
 void SdlRenderer::SetTarget(Texture* target) {
     Context& context = Started();
-    Check(SDL_SetRenderTarget(context.renderer.get(), SdlTexture::Of(target)) == 0, "draw into a texture");
-    // SDL keeps a clip for each target.
+    SDL_Renderer* renderer = context.renderer.get();
+    Check(SDL_SetRenderTarget(renderer, SdlTexture::Of(target)) == 0, "draw into a texture");
+    // SDL puts back the clip that the window had when it was left, and its GL renderer turns a clip into
+    // GL's pixels, which count up from the bottom of the window but down from the top of a texture, only
+    // when the rectangle changes: the same clip set again on another target would keep the last one's,
+    // mirrored. Lifting it first makes it new.
+    Check(SDL_RenderSetClipRect(renderer, nullptr) == 0, "clip");
     if (context.clip) context.ApplyClip();
 }
 

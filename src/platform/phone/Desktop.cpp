@@ -1,7 +1,13 @@
 #include "platform/phone/Desktop.h"
 
 #include <random>
+#include <span>
 #include <thread>
+
+#include <link.h>
+#include <malloc.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include "engine/assets/Content.h"
 #include "engine/draw/Painter.h"
@@ -12,6 +18,43 @@
 
 namespace tricklet {
 namespace {
+
+/// Each level's file registers its class as the program starts, which brings nearly all of the program's code
+/// into memory, and the loader reads all of its relocations once. Once the first frame is up, the pages of
+/// the program that are never written are let go: they are the file's own, and the kernel reads again from it
+/// those that are used. The ones that the loader wrote and then sealed (`PT_GNU_RELRO`) are kept.
+void LetUnusedCodeGo() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* program, size_t, void*) {
+            const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+            const std::span segments(program->dlpi_phdr, program->dlpi_phnum);
+            std::uintptr_t sealedFrom = 0, sealedTo = 0;
+            for (const ElfW(Phdr) & segment : segments) {
+                if (segment.p_type != PT_GNU_RELRO) continue;
+                sealedFrom = program->dlpi_addr + segment.p_vaddr;
+                sealedTo = sealedFrom + segment.p_memsz;
+            }
+            for (const ElfW(Phdr) & segment : segments) {
+                if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W)) continue;
+                // Whole pages only, so that nothing of a neighbouring segment goes.
+                const std::uintptr_t start = program->dlpi_addr + segment.p_vaddr;
+                const std::uintptr_t first = (start + page - 1) & ~(page - 1);
+                const std::uintptr_t end = (start + segment.p_filesz) & ~(page - 1);
+                if (end <= first || (first < sealedTo && sealedFrom < end)) continue;
+                // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives addresses as numbers.
+                madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
+            }
+            // The program comes first; the libraries are shared with other programs.
+            return 1;
+        },
+        nullptr);
+}
+
+void GiveBackFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 Bitmap DrawIcon() {
     constexpr std::string_view kAddress = "UI/icon.svg";
@@ -39,7 +82,9 @@ EngineSetup Desktop::Equip() {
 
 void Desktop::Run(Phone& phone, PhoneView::Translate translate, const std::function<void()>& step) {
     PhoneView view(std::move(translate));
-    window_.Show(DrawIcon());
+    window_.Show();
+    // Once the first frame is up, which they would only hold back.
+    bool hasIcon = false;
 
     StepClock clock(StepClock::Clock::now());
     while (!quit_) {
@@ -60,7 +105,15 @@ void Desktop::Run(Phone& phone, PhoneView::Translate translate, const std::funct
         if (requests.redraw) graphics_.Repaint();
         using enum StepClock::Sight;
         const bool shown = window_.IsVisible() && ShowFrame(view);
+        if (shown && !std::exchange(hasIcon, true)) {
+            window_.SetIcon(DrawIcon());
+            LetUnusedCodeGo();
+        }
+        const bool wasStill = clock.IsStill();
         clock.Saw(due, !shown ? Nothing : graphics_.ShowedOnlyBreaths() ? Breath : Change);
+        // What the screen's coming in left free in the heap goes back once it has settled: a millisecond
+        // at most, against one or two MiB kept for nothing while it stands.
+        if (clock.IsStill() && !wasStill) GiveBackFreedMemory();
     }
 
     // A phone puts a game in the background before it ends it, which is the game's moment to tidy up.

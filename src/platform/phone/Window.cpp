@@ -100,12 +100,13 @@ void Window::Tell(const std::string& title, const std::string& text) {
     }
 }
 
-void Window::Show(const Bitmap& icon) {
+void Window::Show() { SDL_ShowWindow(window_); }
+
+void Window::SetIcon(const Bitmap& icon) {
     std::vector<std::uint32_t> pixels = icon.pixels;
     const Owned<SDL_Surface, SDL_FreeSurface> surface(SDL_CreateRGBSurfaceWithFormatFrom(
         pixels.data(), icon.width, icon.height, 32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888));
     SDL_SetWindowIcon(window_, surface.get());
-    SDL_ShowWindow(window_);
 }
 
 bool Window::IsVisible() const {

@@ -20,7 +20,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    void Show(const Bitmap& icon);
+    void Show();
+    void SetIcon(const Bitmap& icon);
     bool IsVisible() const;
     /// In the units of mouse positions, which on a dense display are larger than pixels.
     Vec2 Size() const;

@@ -52,7 +52,33 @@ double ResidentMegabytes() {
     return resident * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-void Tour(Session& session, const std::vector<Level>& levels, Timings& opening) {
+/// The most that has been resident at once, from the kernel's reading.
+double PeakMegabytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stod(line.substr(6)) / 1024;
+    }
+    throw Error("memory can't be measured here");
+}
+
+/// With the log, names what raised the peak by a MiB or more.
+class PeakWatch {
+public:
+    explicit PeakWatch(bool printing) : printing_(printing), peak_(PeakMegabytes()) {}
+
+    void After(std::string_view what, const Level& level) {
+        if (!printing_) return;
+        const double peak = PeakMegabytes();
+        if (peak - peak_ >= 1) fmt::print(stderr, "peak {:.1f} MiB after {} {}\n", peak, what, level.Title());
+        peak_ = std::max(peak_, peak);
+    }
+
+private:
+    bool printing_;
+    double peak_;
+};
+
+void Tour(Session& session, const std::vector<Level>& levels, Timings& opening, PeakWatch& peak) {
     for (const Level& level : levels) {
         Screens::DismissPopUps(session);
         level.set->Approach(session, level.name);
@@ -63,6 +89,7 @@ void Tour(Session& session, const std::vector<Level>& levels, Timings& opening) 
         const double milliseconds = opening.Stop();
         if (session.Setup().printLog)
             fmt::print(stderr, "opened {} in {:.1f} ms\n", level.Title(), milliseconds);
+        peak.After("opening", level);
     }
 }
 
@@ -110,10 +137,11 @@ bool RunBench(Context& context, int tours) {
 
     Timings opening, steps;
     FrameTimings frames;
+    PeakWatch peak(setup.printLog);
     double afterSecondTour = 0;
     for (int tour = 1; tour <= tours; ++tour) {
         Timings reopening;
-        Tour(session, levels, tour == 1 ? opening : reopening);
+        Tour(session, levels, tour == 1 ? opening : reopening, peak);
         if (tour == 2) afterSecondTour = ResidentMegabytes();
         if (setup.printLog) fmt::print(stderr, "tour {}: {:.1f} MiB\n", tour, ResidentMegabytes());
     }
@@ -127,6 +155,7 @@ bool RunBench(Context& context, int tours) {
         } catch (const std::exception& error) {
             throw Error("{}: {}", level.Title(), error.what());
         }
+        peak.After("solving", level);
     }
 
     if (setup.printLog) {
@@ -142,8 +171,8 @@ bool RunBench(Context& context, int tours) {
                frames.all.Percentile(99));
     fmt::print(R"("level_open_ms_p50": {:.2f}, "level_open_ms_max": {:.2f}, )", opening.Percentile(50),
                opening.Percentile(100));
-    fmt::print("\"rss_mb\": {:.1f}, \"rss_growth_mb\": {:.2f}}}\n", afterLastTour,
-               afterLastTour - afterSecondTour);
+    fmt::print("\"rss_mb\": {:.1f}, \"rss_growth_mb\": {:.2f}, \"peak_rss_mb\": {:.1f}}}\n", afterLastTour,
+               afterLastTour - afterSecondTour, PeakMegabytes());
     return true;
 }
 

@@ -25,8 +25,10 @@ class Lv13 : public FoolLevel {
         SetContent(13);
         SetMoveEvent(barrel);
         SetMoveEvent(paper);
-        leftPane = Modes::ErasableImage(window_left->Find("left"));
-        rightPane = Modes::ErasableImage(window_right->Find("right"));
+        std::vector panes =
+            Modes::ErasableImage::Of({window_left->Find("left"), window_right->Find("right")});
+        leftPane = std::move(panes[0]);
+        rightPane = std::move(panes[1]);
     }
 
     void OnTouchStart(Ref<Node> obj, const Gesture&) override {

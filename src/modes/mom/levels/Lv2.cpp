@@ -21,9 +21,10 @@ class Lv2 : public Modes::BaseLevel {
         SetContent(2);
         SetMoveEventOnChildren(thing);
         SetMoveEvent(window);
-        eraseTexture1 = Modes::ErasableImage(eraseImage1);
-        eraseTexture2 = Modes::ErasableImage(eraseImage2);
-        eraseTexture3 = Modes::ErasableImage(eraseImage3);
+        std::vector layers = Modes::ErasableImage::Of({eraseImage1, eraseImage2, eraseImage3});
+        eraseTexture1 = std::move(layers[0]);
+        eraseTexture2 = std::move(layers[1]);
+        eraseTexture3 = std::move(layers[2]);
     }
 
     void OnTouchMove(Ref<Node> obj, const Gesture& gesture) override {

@@ -4,12 +4,27 @@
 
 namespace tricklet::Modes {
 
-ErasableImage::ErasableImage(Ref<Node> node)
+ErasableImage::ErasableImage(Ref<Node> node) : ErasableImage(std::move(Of({node}).front())) {}
+
+ErasableImage::ErasableImage(Ref<Node> node, WritableSprite copy)
     : node_(node),
       width_(static_cast<int>(node->Size().x)),
       height_(static_cast<int>(node->Size().y)),
-      copy_(width_, height_, node->Get<Image>()->GetSprite()) {
+      copy_(std::move(copy)) {
     node->Get<Image>()->SetSprite(copy_);
+}
+
+std::vector<ErasableImage> ErasableImage::Of(std::initializer_list<Ref<Node>> nodes) {
+    std::vector<WritableSprite::Copy> copies;
+    for (const Ref<Node>& node : nodes) {
+        copies.push_back({static_cast<int>(node->Size().x), static_cast<int>(node->Size().y),
+                          node->Get<Image>()->GetSprite()});
+    }
+    std::vector<WritableSprite> made = WritableSprite::Copies(copies);
+    std::vector<ErasableImage> images;
+    for (std::size_t i = 0; i < made.size(); ++i)
+        images.push_back(ErasableImage(nodes.begin()[i], std::move(made[i])));
+    return images;
 }
 
 void ErasableImage::ErasePoint(Vec2 point) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/Node.h"
 #include "engine/draw/Sprite.h"
 
@@ -12,6 +14,8 @@ public:
     ErasableImage() = default;
     /// Swaps the node's picture for a copy of it at its size.
     explicit ErasableImage(Ref<Node> node);
+    /// The same for several nodes, whose copies are rasterised side by side.
+    static std::vector<ErasableImage> Of(std::initializer_list<Ref<Node>> nodes);
 
     /// Clears a disc of radius 30 texels about a screen point, if the texel under the point is on the
     /// picture; only then is the copy shown anew.
@@ -25,6 +29,8 @@ public:
 
 private:
     static constexpr int kRadius = 30;
+
+    ErasableImage(Ref<Node> node, WritableSprite copy);
 
     bool Has(int x, int y) const { return x >= 0 && x < width_ && y >= 0 && y < height_; }
     void Clear(int x, int y);
