@@ -3,6 +3,9 @@
 #include <map>
 
 #include <curl/curl.h>
+#include <dlfcn.h>
+
+#include "engine/Log.h"
 
 namespace tricklet {
 
@@ -12,23 +15,95 @@ constexpr const char* kProtocols = "http,https";
 constexpr long kMaxRedirects = 5;
 constexpr int kIdleMilliseconds = 60'000;
 
+/// libcurl, loaded when the first transfer starts rather than with the program: it brings a dozen libraries
+/// of its own (two for TLS, Kerberos, LDAP, SSH and more), which each start would load and relocate though
+/// most sessions download nothing. Only these entry points are used; the header gives their types.
+class Curl {
+public:
+    /// Throws when the library, or one of its entry points, is missing.
+    explicit Curl(const std::string& library) {
+        // Never unloaded: its TLS libraries leave handlers behind for the program's exit.
+        handle_ = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (!handle_) throw Error("can't load the web library: {}", dlerror());
+        try {
+            Find(globalInit, "curl_global_init");
+            Find(globalCleanup, "curl_global_cleanup");
+            Find(easyInit, "curl_easy_init");
+            Find(easyCleanup, "curl_easy_cleanup");
+            Find(easySetopt, "curl_easy_setopt");
+            Find(easyGetinfo, "curl_easy_getinfo");
+            Find(easyStrerror, "curl_easy_strerror");
+            Find(multiInit, "curl_multi_init");
+            Find(multiCleanup, "curl_multi_cleanup");
+            Find(multiAddHandle, "curl_multi_add_handle");
+            Find(multiRemoveHandle, "curl_multi_remove_handle");
+            Find(multiPerform, "curl_multi_perform");
+            Find(multiInfoRead, "curl_multi_info_read");
+            Find(multiPoll, "curl_multi_poll");
+            Find(multiWakeup, "curl_multi_wakeup");
+        } catch (...) {
+            dlclose(handle_);
+            throw;
+        }
+        if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+            dlclose(handle_);
+            throw Error("the web library can't start");
+        }
+    }
+    ~Curl() {
+        globalCleanup();
+        dlclose(handle_);
+    }
+    Curl(const Curl&) = delete;
+    Curl& operator=(const Curl&) = delete;
+
+    decltype(&curl_global_init) globalInit = nullptr;
+    decltype(&curl_global_cleanup) globalCleanup = nullptr;
+    decltype(&curl_easy_init) easyInit = nullptr;
+    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
+    decltype(&curl_easy_setopt) easySetopt = nullptr;
+    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
+    decltype(&curl_easy_strerror) easyStrerror = nullptr;
+    decltype(&curl_multi_init) multiInit = nullptr;
+    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
+    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
+    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
+    decltype(&curl_multi_perform) multiPerform = nullptr;
+    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
+    decltype(&curl_multi_poll) multiPoll = nullptr;
+    decltype(&curl_multi_wakeup) multiWakeup = nullptr;
+
+private:
+    template <class Function>
+    void Find(Function& entry, const char* name) {
+        entry = reinterpret_cast<Function>(dlsym(handle_, name));
+        if (!entry) throw Error("the web library has no {}", name);
+    }
+
+    void* handle_ = nullptr;
+};
+
 class Transfer {
 public:
-    Transfer(const std::string& url, DownloadLimits limits, std::function<void(Downloader::Result)> done)
-        : maxBytes_(limits.bytes), done_(std::move(done)) {
+    Transfer(const Curl& curl, const std::string& url, DownloadLimits limits,
+             std::function<void(Downloader::Result)> done)
+        : curl_(curl),
+          easy_(curl.easyInit(), curl.easyCleanup),
+          maxBytes_(limits.bytes),
+          done_(std::move(done)) {
         CURL* easy = Handle();
-        curl_easy_setopt(easy, CURLOPT_URL, url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
-        curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
-        curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
-        curl_easy_setopt(easy, CURLOPT_FAILONERROR, 1L);
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count()));
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl.easySetopt(easy, CURLOPT_URL, url.c_str());
+        curl.easySetopt(easy, CURLOPT_PROTOCOLS_STR, kProtocols);
+        curl.easySetopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, kProtocols);
+        curl.easySetopt(easy, CURLOPT_FOLLOWLOCATION, 1L);
+        curl.easySetopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects);
+        curl.easySetopt(easy, CURLOPT_FAILONERROR, 1L);
+        curl.easySetopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(limits.time.count()));
+        curl.easySetopt(easy, CURLOPT_NOSIGNAL, 1L);
         // Otherwise abandoning a transfer waits for a name lookup that hangs.
-        curl_easy_setopt(easy, CURLOPT_QUICK_EXIT, 1L);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, this);
+        curl.easySetopt(easy, CURLOPT_QUICK_EXIT, 1L);
+        curl.easySetopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Receive);
+        curl.easySetopt(easy, CURLOPT_WRITEDATA, this);
     }
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -37,12 +112,12 @@ public:
 
     void Finish(CURLcode code) {
         long status = 0;
-        curl_easy_getinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
+        curl_.easyGetinfo(Handle(), CURLINFO_RESPONSE_CODE, &status);
         if (code == CURLE_OK && status / 100 == 2) return done_({std::move(body_), {}});
         if (code == CURLE_OK || code == CURLE_HTTP_RETURNED_ERROR)
             return Fail(fmt::format("HTTP status {}", status));
         Fail(code == CURLE_WRITE_ERROR ? fmt::format("larger than {} bytes", maxBytes_)
-                                       : curl_easy_strerror(code));
+                                       : curl_.easyStrerror(code));
     }
     void Fail(std::string why) { done_({std::nullopt, std::move(why)}); }
 
@@ -55,7 +130,8 @@ private:
         return size;
     }
 
-    std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy_{curl_easy_init(), &curl_easy_cleanup};
+    const Curl& curl_;
+    std::unique_ptr<CURL, void (*)(CURL*)> easy_;
     std::size_t maxBytes_;
     std::function<void(Downloader::Result)> done_;
     std::string body_;
@@ -66,13 +142,21 @@ private:
 /// The transfers under way. Only `Wake` may be called from outside the worker while that runs.
 class CurlDownloader::Session {
 public:
-    ~Session() {
-        for (const auto& [handle, transfer] : transfers_) curl_multi_remove_handle(multi_.get(), handle);
+    /// Throws when the web library can't be loaded.
+    explicit Session(const std::string& library)
+        : curl_(library), multi_(curl_.multiInit(), curl_.multiCleanup) {
+        if (!multi_) throw Error("the web library can't start");
     }
+    ~Session() {
+        for (const auto& [handle, transfer] : transfers_) curl_.multiRemoveHandle(multi_.get(), handle);
+    }
+    Session(const Session&) = delete;
+    Session& operator=(const Session&) = delete;
 
-    void Add(std::unique_ptr<Transfer> transfer) {
+    void Add(const std::string& url, DownloadLimits limits, std::function<void(Result)> done) {
+        auto transfer = std::make_unique<Transfer>(curl_, url, limits, std::move(done));
         CURL* handle = transfer->Handle();
-        if (curl_multi_add_handle(multi_.get(), handle) != CURLM_OK)
+        if (!handle || curl_.multiAddHandle(multi_.get(), handle) != CURLM_OK)
             return transfer->Fail("the transfer can't start");
         transfers_[handle] = std::move(transfer);
     }
@@ -80,39 +164,44 @@ public:
     /// Does what can be done, then sleeps until there is more or `Wake` is called.
     void Work() {
         int count = 0;
-        curl_multi_perform(multi_.get(), &count);
-        while (const CURLMsg* message = curl_multi_info_read(multi_.get(), &count)) {
+        curl_.multiPerform(multi_.get(), &count);
+        while (const CURLMsg* message = curl_.multiInfoRead(multi_.get(), &count)) {
             const CURLcode code = message->data.result;
             const auto entry = transfers_.extract(message->easy_handle);
-            curl_multi_remove_handle(multi_.get(), entry.key());
+            curl_.multiRemoveHandle(multi_.get(), entry.key());
             entry.mapped()->Finish(code);
         }
-        curl_multi_poll(multi_.get(), nullptr, 0, kIdleMilliseconds, nullptr);
+        curl_.multiPoll(multi_.get(), nullptr, 0, kIdleMilliseconds, nullptr);
     }
 
-    void Wake() { curl_multi_wakeup(multi_.get()); }
+    void Wake() { curl_.multiWakeup(multi_.get()); }
 
 private:
-    struct Library {
-        Library() { curl_global_init(CURL_GLOBAL_DEFAULT); }
-        ~Library() { curl_global_cleanup(); }
-    };
-
-    Library library_;
-    std::unique_ptr<CURLM, decltype(&curl_multi_cleanup)> multi_{curl_multi_init(), &curl_multi_cleanup};
+    Curl curl_;
+    std::unique_ptr<CURLM, CURLMcode (*)(CURLM*)> multi_;
     std::map<CURL*, std::unique_ptr<Transfer>> transfers_;
 };
 
-CurlDownloader::CurlDownloader(DownloadLimits limits) : limits_(limits) {}
+CurlDownloader::CurlDownloader(DownloadLimits limits, std::string library)
+    : limits_(limits), library_(std::move(library)) {}
 CurlDownloader::~CurlDownloader() = default;
 
 void CurlDownloader::Get(std::string url, std::function<void(Result)> done) {
-    const std::lock_guard guard(lock_);
-    requests_.push_back({std::move(url), std::move(done)});
-    if (!session_) {
-        session_ = std::make_unique<Session>();
-        worker_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+    std::unique_lock guard(lock_);
+    if (!session_ && unavailable_.empty()) {
+        try {
+            session_ = std::make_unique<Session>(library_);
+            worker_ = std::jthread([this](const std::stop_token& stop) { Run(stop); });
+        } catch (const Error& error) {
+            unavailable_ = error.what();
+        }
     }
+    if (!session_) {
+        const std::string why = unavailable_;
+        guard.unlock();
+        return done({std::nullopt, why});
+    }
+    requests_.push_back({std::move(url), std::move(done)});
     session_->Wake();
 }
 
@@ -122,9 +211,7 @@ void CurlDownloader::Run(const std::stop_token& stop) {
         std::unique_lock guard(lock_);
         auto requests = std::exchange(requests_, {});
         guard.unlock();
-        for (Request& request : requests) {
-            session_->Add(std::make_unique<Transfer>(request.url, limits_, std::move(request.done)));
-        }
+        for (Request& request : requests) session_->Add(request.url, limits_, std::move(request.done));
         session_->Work();
     }
 }

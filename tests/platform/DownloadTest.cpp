@@ -1,3 +1,4 @@
+#include <future>
 #include <map>
 
 #include <arpa/inet.h>
@@ -136,6 +137,26 @@ TEST_F(DownloadTest, AHangingTransferHoldsUpNeitherOthersNorTheExit) {
         EXPECT_EQ(Outcome(), "got hello");
     }
     EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+}
+
+TEST_F(DownloadTest, WithoutTheWebLibraryEveryRequestFailsSayingWhy) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"libnothing-here.so.0", "can't load the web library"},
+        {"libm.so.6", "has no curl_global_init"},
+    };
+    for (const auto& [library, expected] : cases) {
+        CurlDownloader without({}, library);
+        for (int request = 0; request < 2; ++request) {
+            std::promise<Downloader::Result> promise;
+            without.Get(server.Url("/hello"),
+                        [&](Downloader::Result result) { promise.set_value(std::move(result)); });
+            auto future = promise.get_future();
+            ASSERT_EQ(future.wait_for(5s), std::future_status::ready) << library;
+            const Downloader::Result result = future.get();
+            EXPECT_FALSE(result.body) << library;
+            EXPECT_NE(result.error.find(expected), std::string::npos) << library << ": " << result.error;
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/draw/Text.h"
 #include "platform/DrawingFixture.h"
+#include "platform/draw/PangoTextLayout.h"
 
 namespace tricklet {
 namespace {
@@ -121,6 +122,20 @@ TEST(LabelWithoutFonts, IsEstimated) {
     EXPECT_EQ(text->CharacterBounds(0, 2).Size().x, 50);
     EXPECT_TRUE(text->Overflows());
     EXPECT_FALSE(Capture::IsAvailable());
+}
+
+TEST(Fonts, OpenedAheadOrForTheFirstTextTheySetTextAlike) {
+    const TestEngine game;  // whose content the fonts opened for the first text come from
+    const TextRequest request{.text = "Tap the biggest number 直骨", .fontSize = 48, .wrapWidth = 300};
+    const RichText content = RichText::Parse(request.text);
+    const auto size = [&](PangoTextLayout& layout) { return layout.LayOut(content, request)->size; };
+    PangoTextLayout ahead, forTheFirstText, typefaceElsewhere;
+    ahead.Prepare(Engine::I().Setup().contentRoots);
+    typefaceElsewhere.Prepare({"/nowhere"});
+    const Vec2 expected = size(forTheFirstText);
+    EXPECT_GT(expected.y, 48) << "wrapped";
+    EXPECT_EQ(size(ahead), expected);
+    EXPECT_EQ(size(typefaceElsewhere), expected);
 }
 
 }  // namespace

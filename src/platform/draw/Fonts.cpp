@@ -5,12 +5,9 @@
 #include <pango/pangofc-fontmap.h>
 
 #include "engine/Log.h"
-#include "engine/assets/Content.h"
 
 namespace tricklet {
 namespace {
-
-constexpr std::string_view kTypeface = "Fonts/Nunito-ExtraBold.ttf";
 
 /// Reading the system's caches is what makes this quick: scanning the CJK file alone takes far longer.
 constexpr std::string_view kConfig = R"(<fontconfig>
@@ -54,7 +51,8 @@ const FcChar8* AsFc(const char* text) { return reinterpret_cast<const FcChar8*>(
 
 }  // namespace
 
-Fonts::Fonts() : map_(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)) {
+Fonts::Fonts(const std::filesystem::path& typeface)
+    : map_(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)) {
     std::string accepted;
     for (const Face& face : kFallbacks) {
         accepted += fmt::format(R"(<pattern><patelt name="family"><string>{}</string></patelt>)"
@@ -62,8 +60,7 @@ Fonts::Fonts() : map_(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)
                                 face.family, face.style);
     }
     const Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
-    const auto typeface = Content::Find(kTypeface);
-    if (!typeface || !FcConfigAppFontAddFile(config.get(), AsFc(typeface->c_str()))) {
+    if (!FcConfigAppFontAddFile(config.get(), AsFc(typeface.c_str()))) {
         throw Error("the font \"{}\" is missing or broken", kTypeface);
     }
     FcConfigParseAndLoadFromMemory(config.get(), AsFc(fmt::format(kConfig, accepted).c_str()), FcTrue);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,11 @@ namespace tricklet {
 /// play no part, so a text measures the same on every machine and at every window size.
 class Fonts {
 public:
-    /// Throws when the content lacks the typeface.
-    Fonts();
+    /// The game's typeface, in the content.
+    static constexpr std::string_view kTypeface = "Fonts/Nunito-ExtraBold.ttf";
+
+    /// Throws when the typeface is missing or broken. Any thread may make them, for one thread to use.
+    explicit Fonts(const std::filesystem::path& typeface);
 
     /// An unhinted context with the fonts for that language, at `size` pixels.
     Owned<PangoContext, g_object_unref> NewContext(const std::string& language, double size) const;

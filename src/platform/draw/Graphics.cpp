@@ -11,6 +11,7 @@ EngineSetup Graphics::Equip(EngineSetup setup) {
     setup.renderer = &renderer_;
     setup.rasteriser = &rasteriser_;
     setup.textLayout = &textLayout_;
+    textLayout_.Prepare(setup.contentRoots);
     Invalidate();
     return setup;
 }
