@@ -1,5 +1,6 @@
 #include "engine/draw/Bitmap.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace tricklet {
@@ -15,6 +16,26 @@ void Bitmap::MakeGrey() {
         const auto grey = static_cast<std::uint32_t>(ToGrey(Color::Hex(pixel)).r * 255);
         pixel = (pixel & 0xFF000000) | grey * 0x010101;
     }
+}
+
+void Bitmap::AddMargin() {
+    const int inner = width, rows = height;
+    width += 2, height += 2;
+    if (inner <= 0 || rows <= 0) {
+        pixels.assign(std::size_t(width) * height, 0);
+        return;
+    }
+    pixels.resize(std::size_t(width) * height);
+    // From the bottom up, each row lands past the end of where it was, and beyond every row still to move.
+    for (int y = rows - 1; y >= 0; --y) {
+        const auto from = pixels.begin() + std::ptrdiff_t(y) * inner;
+        const auto to = pixels.begin() + std::ptrdiff_t(y + 1) * width + 1;
+        std::copy_backward(from, from + inner, to + inner);
+        At(0, y + 1) = At(1, y + 1);
+        At(width - 1, y + 1) = At(width - 2, y + 1);
+    }
+    std::copy_n(&At(0, 1), width, &At(0, 0));
+    std::copy_n(&At(0, height - 2), width, &At(0, height - 1));
 }
 
 std::uint32_t ToPixel(Color color) {

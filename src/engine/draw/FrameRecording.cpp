@@ -259,7 +259,11 @@ std::vector<PixelRect> FrameRecording::PlayChanges(Renderer& renderer, Vec2 size
 }
 
 void FrameRecording::PlayWritings() {
-    for (const Writing& writing : writings_) writing.texture->Write(writing.x, writing.y, writing.bitmap);
+    // Each bitmap goes as soon as its texture has it, rather than with the frame.
+    for (Writing& writing : writings_) {
+        writing.texture->Write(writing.x, writing.y, writing.bitmap);
+        writing.bitmap = {};
+    }
 }
 
 void FrameRecording::PlayCommands(Renderer& renderer, std::span<const PixelRect> parts) const {

@@ -11,17 +11,10 @@ constexpr int kPageSide = 1024;
 /// A bitmap with more pixels gets a texture to itself.
 constexpr int kLargestShared = kPageSide * kPageSide / 8;
 
-/// Repeats the outermost pixels all round, so that filtering never reaches a neighbour on the page.
-Bitmap WithMargin(const Bitmap& bitmap) {
-    Bitmap padded(bitmap.width + 2, bitmap.height + 2);
-    for (int y = 0; y < padded.height; ++y) {
-        const std::uint32_t* row =
-            &bitmap.pixels[std::size_t(std::clamp(y - 1, 0, bitmap.height - 1)) * bitmap.width];
-        padded.At(0, y) = row[0];
-        std::copy_n(row, bitmap.width, &padded.At(1, y));
-        padded.At(padded.width - 1, y) = row[bitmap.width - 1];
-    }
-    return padded;
+/// With its margin: in place, where the bitmap was made with room for it.
+Bitmap WithMargin(Bitmap bitmap) {
+    bitmap.AddMargin();
+    return bitmap;
 }
 
 }  // namespace
