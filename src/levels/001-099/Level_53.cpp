@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "levels/kit/Puzzle.h"
 
 namespace tricklet {
@@ -7,8 +9,6 @@ namespace tricklet {
 class Level_53 : public Puzzle {
     /// For each switch, the lamp that stays dark.
     static constexpr std::array kDarkLamp{2, 1, 0};
-    /// Cued on the lamp that a switch leaves dark, so that it shows which one will not join in.
-    static constexpr std::array<std::string_view, 3> kDarkCue{"dark1", "dark2", "dark3"};
 
     Ref<OperateCell> resultCell;
     std::vector<Ref<Button>> btns;
@@ -45,7 +45,8 @@ class Level_53 : public Puzzle {
         if (mask) return;
         for (int i = 0; i < std::ssize(lampImgs); ++i)
             lampImgs[i]->SetSprite(sprites[i == kDarkLamp[index] ? 0 : 1]);
-        Cue(kDarkCue.at(kDarkLamp.at(index)));
+        // Cued on the lamp left dark, which shows which robot will not join in.
+        Cue(fmt::format("dark{}", kDarkLamp.at(index) + 1));
         canWin = index == 0;
         Judge();
     }

@@ -240,7 +240,6 @@ void SWSwitchItem::Apply() {
 void SWOneGuess::Bind(Fields& f) {
     f("covers", covers)("target", target)("showAllAfter", showAllAfter);
     f.Handler("Guessed", [this] { Guessed(); }).Handler("Missed", [this] { Missed(); });
-    f.State("missed", missed);
 }
 
 void SWOneGuess::Guessed() {
@@ -249,7 +248,6 @@ void SWOneGuess::Guessed() {
 
 void SWOneGuess::Missed() {
     Guessed();
-    missed = true;
     // The target comes to light with the rest, to show where it was, but the chance has gone.
     target->SetEnable(false);
     Sequence().AppendInterval(showAllAfter).AppendCallback([this] {

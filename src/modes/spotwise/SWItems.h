@@ -155,7 +155,6 @@ private:
     std::vector<Ref<SWSwitchItem>> covers;
     Ref<SWTargetControl> target;
     float showAllAfter = 1;
-    bool missed = false;
 };
 
 }  // namespace tricklet::Spotwise

@@ -10,7 +10,6 @@
 #include <jpeglib.h>
 #include <librsvg/rsvg.h>
 #include <png.h>
-#include <zlib.h>
 
 #include "engine/Log.h"
 #include "platform/draw/CairoCanvas.h"

@@ -61,7 +61,7 @@ Fonts::Fonts(const std::filesystem::path& typeface)
     }
     const Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
     if (!FcConfigAppFontAddFile(config.get(), AsFc(typeface.c_str()))) {
-        throw Error("the font \"{}\" is missing or broken", kTypeface);
+        throw Error("the font \"{}\" is missing or broken", typeface.string());
     }
     FcConfigParseAndLoadFromMemory(config.get(), AsFc(fmt::format(kConfig, accepted).c_str()), FcTrue);
     FcConfigBuildFonts(config.get());

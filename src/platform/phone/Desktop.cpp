@@ -22,25 +22,20 @@ namespace {
 /// Each level's file registers its class as the program starts, which brings nearly all of the program's code
 /// into memory, and the loader reads all of its relocations once. Once the first frame is up, the pages of
 /// the program that are never written are let go: they are the file's own, and the kernel reads again from it
-/// those that are used. The ones that the loader wrote and then sealed (`PT_GNU_RELRO`) are kept.
+/// those that are used. Writable segments, the
+/// loader's sealed relocations (`PT_GNU_RELRO`) among them, are kept.
 void LetUnusedCodeGo() {
     dl_iterate_phdr(
         [](dl_phdr_info* program, size_t, void*) {
             const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
             const std::span segments(program->dlpi_phdr, program->dlpi_phnum);
-            std::uintptr_t sealedFrom = 0, sealedTo = 0;
-            for (const ElfW(Phdr) & segment : segments) {
-                if (segment.p_type != PT_GNU_RELRO) continue;
-                sealedFrom = program->dlpi_addr + segment.p_vaddr;
-                sealedTo = sealedFrom + segment.p_memsz;
-            }
             for (const ElfW(Phdr) & segment : segments) {
                 if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W)) continue;
                 // Whole pages only, so that nothing of a neighbouring segment goes.
                 const std::uintptr_t start = program->dlpi_addr + segment.p_vaddr;
                 const std::uintptr_t first = (start + page - 1) & ~(page - 1);
                 const std::uintptr_t end = (start + segment.p_filesz) & ~(page - 1);
-                if (end <= first || (first < sealedTo && sealedFrom < end)) continue;
+                if (end <= first) continue;
                 // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives addresses as numbers.
                 madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
             }
@@ -83,8 +78,8 @@ EngineSetup Desktop::Equip() {
 void Desktop::Run(Phone& phone, PhoneView::Translate translate, const std::function<void()>& step) {
     PhoneView view(std::move(translate));
     window_.Show();
-    // Once the first frame is up, which they would only hold back.
-    bool hasIcon = false;
+    // The window's icon and the release of unused code wait for the first frame, which they would hold back.
+    bool firstFrameShown = false;
 
     StepClock clock(StepClock::Clock::now());
     while (!quit_) {
@@ -105,7 +100,7 @@ void Desktop::Run(Phone& phone, PhoneView::Translate translate, const std::funct
         if (requests.redraw) graphics_.Repaint();
         using enum StepClock::Sight;
         const bool shown = window_.IsVisible() && ShowFrame(view);
-        if (shown && !std::exchange(hasIcon, true)) {
+        if (shown && !std::exchange(firstFrameShown, true)) {
             window_.SetIcon(DrawIcon());
             LetUnusedCodeGo();
         }
