@@ -191,7 +191,8 @@ class WindowTest(unittest.TestCase):
 
     def test_an_installed_game_plays_from_anywhere(self):
         prefix = self.data / "prefix"
-        subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], check=True, capture_output=True)
+        install = subprocess.run(["cmake", "--install", BUILD, "--prefix", prefix], capture_output=True, text=True)
+        self.assertEqual(install.returncode, 0, install.stdout[-2000:] + install.stderr)
         entry = (prefix / "share/applications/tricklet.desktop").read_text()
         self.assertIn(f'Exec="{prefix}/bin/tricklet"\n', entry)
         self.assertIn("Icon=tricklet\n", entry)
