@@ -207,13 +207,10 @@ PangoTextLayout::~PangoTextLayout() = default;
 
 void PangoTextLayout::Prepare(const std::vector<std::filesystem::path>& contentRoots) {
     if (fonts_ || opening_.valid()) return;
-    for (const std::filesystem::path& root : contentRoots) {
-        std::error_code unreadable;
-        std::filesystem::path typeface = root / Fonts::kTypeface;
-        if (!std::filesystem::is_regular_file(typeface, unreadable)) continue;
-        opening_ = std::async(std::launch::async,
-                              [typeface = std::move(typeface)] { return std::make_unique<Fonts>(typeface); });
-        return;
+    if (auto typeface = Content::FindIn(contentRoots, Fonts::kTypeface)) {
+        opening_ = std::async(std::launch::async, [typeface = *std::move(typeface)] {
+            return std::make_unique<Fonts>(typeface);
+        });
     }
 }
 
