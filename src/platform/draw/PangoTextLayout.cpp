@@ -216,11 +216,7 @@ void PangoTextLayout::Prepare(const std::vector<std::filesystem::path>& contentR
 
 std::unique_ptr<TextBlock> PangoTextLayout::LayOut(const RichText& content, const TextRequest& request) {
     if (!fonts_ && opening_.valid()) fonts_ = opening_.get();
-    if (!fonts_) {
-        const auto typeface = Content::Find(Fonts::kTypeface);
-        if (!typeface) throw Error("the font \"{}\" is missing or broken", Fonts::kTypeface);
-        fonts_ = std::make_unique<Fonts>(*typeface);
-    }
+    if (!fonts_) fonts_ = std::make_unique<Fonts>(Content::Find(Fonts::kTypeface));
     const auto context = fonts_->NewContext(request.language, kLayoutSize);
     pango_context_set_base_dir(context.get(),
                                request.rightToLeft == true ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);
