@@ -18,7 +18,7 @@ Rasteriser* FindRasteriser() { return Engine::I().Setup().rasteriser; }
 
 /// Stands in for pixels that the machine cannot make.
 Bitmap White(int width, int height) {
-    Bitmap bitmap(width, height);
+    Bitmap bitmap = Bitmap::ForTexture(width, height);
     std::ranges::fill(bitmap.pixels, ToPixel({}));
     return bitmap;
 }
