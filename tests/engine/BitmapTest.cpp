@@ -9,7 +9,7 @@ namespace {
 
 /// Every pixel different, so that one out of place shows.
 Bitmap Numbered(int width, int height) {
-    Bitmap bitmap(width, height);
+    Bitmap bitmap = Bitmap::ForTexture(width, height);
     for (std::size_t i = 0; i < bitmap.pixels.size(); ++i)
         bitmap.pixels[i] = 0xFF000000u | std::uint32_t(i + 1);
     return bitmap;

@@ -135,9 +135,11 @@ TEST_F(Drawing, AnUploadPremultipliesEveryTexelAsAColourIsAndOnlyTheRowsWrittenS
     EXPECT_EQ(shown.At(8, 55), ToPixel(grey(8, 200)));
 
     // Filled from a bitmap, as a rasterised picture's copy is: started whole, off the main thread, it holds
-    // and shows what setting the texels from it and uploading them gives.
+    // and shows what setting each texel from it and uploading them gives.
     WritablePicture set(256, 256, {});
-    set.SetTexels(shown);
+    for (int y = 0; y < 256; ++y) {
+        for (int x = 0; x < 256; ++x) set.SetTexel(x, 255 - y, shown.ColorAt(x, y));
+    }
     set.Upload();
     const WritablePicture started(WritablePicture::Starting(shown));
     EXPECT_EQ(started.Rasterising(256, 256)().pixels, set.Rasterising(256, 256)().pixels);

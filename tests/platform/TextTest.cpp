@@ -1,5 +1,6 @@
 #include "engine/draw/Text.h"
 #include "platform/DrawingFixture.h"
+#include "platform/draw/Fonts.h"
 #include "platform/draw/PangoTextLayout.h"
 
 namespace tricklet {
@@ -129,13 +130,25 @@ TEST(Fonts, OpenedAheadOrForTheFirstTextTheySetTextAlike) {
     const TextRequest request{.text = "Tap the biggest number 直骨", .fontSize = 48, .wrapWidth = 300};
     const RichText content = RichText::Parse(request.text);
     const auto size = [&](PangoTextLayout& layout) { return layout.LayOut(content, request)->size; };
-    PangoTextLayout ahead, forTheFirstText, typefaceElsewhere;
+    PangoTextLayout ahead, forTheFirstText, typefaceElsewhere, brokenAhead;
     ahead.Prepare(Engine::I().Setup().contentRoots);
     typefaceElsewhere.Prepare({"/nowhere"});
     const Vec2 expected = size(forTheFirstText);
     EXPECT_GT(expected.y, 48) << "wrapped";
     EXPECT_EQ(size(ahead), expected);
     EXPECT_EQ(size(typefaceElsewhere), expected);
+
+    // The fonts opened ahead are the ones the text gets, not a second set opened for it.
+    const TempFolder broken;
+    broken.Write(std::string(Fonts::kTypeface), "not a font");
+    brokenAhead.Prepare({broken.Path()});
+    try {
+        size(brokenAhead);
+        ADD_FAILURE() << "the broken typeface was not opened ahead";
+    } catch (const Error& error) {
+        EXPECT_EQ(std::string(error.what()), fmt::format("the font \"{}\" is missing or broken",
+                                                         (broken.Path() / Fonts::kTypeface).string()));
+    }
 }
 
 }  // namespace

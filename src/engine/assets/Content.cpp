@@ -17,13 +17,17 @@ bool StaysInside(const fs::path& address) {
 
 }  // namespace
 
-std::optional<fs::path> Content::Find(std::string_view address) {
+std::optional<fs::path> Content::FindIn(const std::vector<fs::path>& roots, std::string_view address) {
     if (!StaysInside(address)) return {};
-    for (const fs::path& root : Engine::I().Setup().contentRoots) {
+    for (const fs::path& root : roots) {
         std::error_code unreadable;
         if (fs::is_regular_file(root / address, unreadable)) return root / address;
     }
     return {};
+}
+
+std::optional<fs::path> Content::Find(std::string_view address) {
+    return FindIn(Engine::I().Setup().contentRoots, address);
 }
 
 std::string Content::Read(std::string_view address) {

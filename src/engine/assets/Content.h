@@ -16,6 +16,10 @@ namespace Content {
 /// the checkout and build folder that it was built from.
 std::vector<std::filesystem::path> DefaultRoots();
 
+/// The file at that address in the first of these roots that has it.
+std::optional<std::filesystem::path> FindIn(const std::vector<std::filesystem::path>& roots,
+                                            std::string_view address);
+/// The same in the engine's content roots.
 std::optional<std::filesystem::path> Find(std::string_view address);
 inline bool Exists(std::string_view address) { return Find(address).has_value(); }
 /// The file's bytes. Throws an `Error` that names the address when it can't be read.

@@ -11,11 +11,16 @@ namespace tricklet {
 /// leaves no dark fringes.
 struct Bitmap {
     Bitmap() = default;
-    /// Transparent. Room is kept for a pixel's margin all round, so that a bitmap bound for a texture can
+    /// Transparent.
+    Bitmap(int width, int height) : width(width), height(height), pixels(std::size_t(width) * height) {}
+    /// Transparent, with room kept for a pixel's margin all round, so that a bitmap bound for a texture can
     /// take it where it lies (`AddMargin`) rather than beside a copy of itself.
-    Bitmap(int width, int height) : width(width), height(height) {
-        pixels.reserve(std::size_t(width + 2) * (height + 2));
-        pixels.resize(std::size_t(width) * height);
+    static Bitmap ForTexture(int width, int height) {
+        Bitmap bitmap;
+        bitmap.width = width, bitmap.height = height;
+        bitmap.pixels.reserve(std::size_t(width + 2) * (height + 2));
+        bitmap.pixels.resize(std::size_t(width) * height);
+        return bitmap;
     }
 
     std::uint32_t& At(int x, int y) { return pixels[std::size_t(y) * width + x]; }

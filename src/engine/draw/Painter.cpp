@@ -49,7 +49,7 @@ Rect BoundsOf(const Mesh& mesh) {
 }
 
 Bitmap PaintDisc(int diameter) {
-    Bitmap bitmap(diameter, diameter);
+    Bitmap bitmap = Bitmap::ForTexture(diameter, diameter);
     const float radius = diameter / 2.f;
     for (int y = 0; y < (diameter + 1) / 2; ++y) {
         for (int x = 0; x < (diameter + 1) / 2; ++x) {
@@ -268,7 +268,7 @@ void Painter::DrawText(const TypesetText& text, Vec2 corner, const TextInk& ink)
     painted.color = oneColor ? Color{} : ink.color.WithAlpha(1);
     const TextureCache::Key key{Kind::Text, text.id, int(pixels.x), int(pixels.y), HashOf(painted, scale)};
     const TextureCache::Region region = cache_.Get(key, 0, [&] {
-        Bitmap bitmap(key.width, key.height);
+        Bitmap bitmap = Bitmap::ForTexture(key.width, key.height);
         block.Paint(bitmap, topLeft, scale, painted);
         return bitmap;
     });

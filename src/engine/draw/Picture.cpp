@@ -18,7 +18,7 @@ Rasteriser* FindRasteriser() { return Engine::I().Setup().rasteriser; }
 
 /// Stands in for pixels that the machine cannot make.
 Bitmap White(int width, int height) {
-    Bitmap bitmap(width, height);
+    Bitmap bitmap = Bitmap::ForTexture(width, height);
     std::ranges::fill(bitmap.pixels, ToPixel({}));
     return bitmap;
 }
@@ -192,24 +192,6 @@ void WritablePicture::SetTexel(int x, int y, Color color) {
     const int row = texels_.height - 1 - y;
     texels_.At(x, row) = ToTexel(color);
     Touch(row);
-}
-
-void WritablePicture::SetTexels(const Bitmap& bitmap) {
-    if (bitmap.width != texels_.width || bitmap.height != texels_.height)
-        throw Error("a {} by {} bitmap can't fill {} by {} texels", bitmap.width, bitmap.height,
-                    texels_.width, texels_.height);
-    // Pictures have long runs of one colour, and each colour is worked out once for its run.
-    std::uint32_t last = 0, texel = ToTexel(Color::Hex(0, 0));
-    for (std::size_t i = 0; i < bitmap.pixels.size(); ++i) {
-        if (const std::uint32_t pixel = bitmap.pixels[i]; pixel != last) {
-            last = pixel;
-            texel = ToTexel(
-                bitmap.ColorAt(static_cast<int>(i) % bitmap.width, static_cast<int>(i) / bitmap.width));
-        }
-        texels_.pixels[i] = texel;
-    }
-    touchedFrom_ = 0;
-    touchedTo_ = texels_.height;
 }
 
 void WritablePicture::Upload() {

@@ -46,15 +46,12 @@ public:
     WritablePicture(int width, int height, Color fill);
     /// Shown as it is.
     explicit WritablePicture(Start start);
-    /// From a premultiplied bitmap whose top row is the picture's top, as `SetTexels` and `Upload` would have
-    /// it. On any thread.
+    /// From a premultiplied bitmap whose top row is the picture's top, as `SetTexel` from each pixel's colour
+    /// and `Upload` would have it. On any thread.
     static Start Starting(const Bitmap& bitmap);
 
     Color Texel(int x, int y) const;
     void SetTexel(int x, int y, Color color);
-    /// Every texel from a premultiplied bitmap of the same size, whose top row is the picture's top, as
-    /// `SetTexel` would have it from each pixel's colour.
-    void SetTexels(const Bitmap& bitmap);
     /// Shows what has been written: the rows written since the last upload are premultiplied anew.
     void Upload();
 

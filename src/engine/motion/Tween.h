@@ -90,6 +90,8 @@ public:
 
     Tween Scale(Vec2 to, float seconds);
     Tween Scale(float to, float seconds) { return Scale({to, to}, seconds); }
+    /// To `scale` and back, for ever, `seconds` each way: what calls for a tap.
+    Tween Pulse(float scale, float seconds) { return Scale(scale, seconds).LoopForever(Loop::Yoyo); }
     Tween Resize(Vec2 to, float seconds);
     /// The shorter way round.
     Tween Rotate(float toDegrees, float seconds);

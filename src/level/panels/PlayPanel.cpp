@@ -277,8 +277,7 @@ void PlayPanel::ArmBubble() {
 }
 
 void PlayPanel::OnUpdate() {
-    if (RunsOut(untilPulse_))
-        Animate(bottomTipRoot_).Scale(kPulseScale, tipConScaleSp_).LoopForever(Loop::Yoyo);
+    if (RunsOut(untilPulse_)) Animate(bottomTipRoot_).Pulse(kPulseScale, tipConScaleSp_);
     if (RunsOut(untilBubble_) && ProfitManager::I().Tips() <= 0) {
         bubbleBtn_->SetActive(true);
         bubbleBtn_->InitShareBtn(ConfigManager::I().GetBubbleConfig()->appearSec);

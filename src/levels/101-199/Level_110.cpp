@@ -11,14 +11,14 @@ class Level_110 : public Puzzle {
     Ref<OperateCell> result1, result_, resultL, resultR;
     Ref<Node> anchorL, anchorR;
     std::vector<Ref<Node>> cellTrans;
-    /// A piece whose home is somewhere else on the screen, and that place, if the scene has one. Dropped
-    /// there it goes back like any other, and the scene is cued "homesick" to answer it.
+    /// A piece whose home is somewhere else on the screen, and that place. Dropped there it goes back like
+    /// any other, and the scene is cued "homesick" to answer it.
     Ref<OperateCell> stray, strayHome;
 
     void Bind(Fields& f) override {
         f("result1", result1)("result_", result_)("resultL", resultL)("resultR", resultR);
         f("anchorL", anchorL)("anchorR", anchorR)("cellTrans", cellTrans);
-        f.Optional("stray", stray).Optional("strayHome", strayHome);
+        f("stray", stray)("strayHome", strayHome);
     }
     void Start() override { RequireIndexNames(cellTrans, "cellTrans"); }
     void Init() override {
@@ -33,7 +33,7 @@ class Level_110 : public Puzzle {
         // The slots stay where they are. A piece goes to its own place, which its name gives when it is
         // right.
         if (!target->CanMove) return;
-        if (stray && target == stray && under == strayHome) Cue("homesick");
+        if (target == stray && under == strayHome) Cue("homesick");
         SendHome(target, kGlideSeconds);
     }
 

@@ -329,7 +329,7 @@ void GameMain::ShowHand(Vec2 at) {
     handObj->SetPosition(at);
     handObj->SetScale(1);
     handSeq.Kill();
-    handSeq = Animate(handObj).Scale(0.8f, 0.3f).LoopForever(Loop::Yoyo);
+    handSeq = Animate(handObj).Pulse(0.8f, 0.3f);
 }
 
 void GameMain::HideHand() {

@@ -167,7 +167,7 @@ Bitmap CairoRasteriser::DrawSvg(std::string_view svg, Vec2 size, int width, int 
         rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(svg.data()), svg.size(), &error));
     if (!document) Throw(error);
 
-    Bitmap bitmap(width, height);
+    Bitmap bitmap = Bitmap::ForTexture(width, height);
     const CairoContext canvas = CanvasOn(bitmap);
     cairo_scale(canvas.get(), double(width) / size.x, double(height) / size.y);
     const RsvgRectangle viewport{0, 0, size.x, size.y};
@@ -194,7 +194,7 @@ Bitmap CairoRasteriser::Decode(std::string_view bytes) {
 
 Bitmap CairoRasteriser::Resize(const Bitmap& bitmap, int width, int height) {
     if (width == bitmap.width && height == bitmap.height) return bitmap;
-    Bitmap resized(width, height);
+    Bitmap resized = Bitmap::ForTexture(width, height);
     const CairoContext canvas = CanvasOn(resized);
     cairo_scale(canvas.get(), double(width) / bitmap.width, double(height) / bitmap.height);
     cairo_set_source_surface(canvas.get(), SurfaceOn(bitmap).get(), 0, 0);

@@ -51,7 +51,7 @@ const FcChar8* AsFc(const char* text) { return reinterpret_cast<const FcChar8*>(
 
 }  // namespace
 
-Fonts::Fonts(const std::filesystem::path& typeface)
+Fonts::Fonts(const std::optional<std::filesystem::path>& typeface)
     : map_(pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT)) {
     std::string accepted;
     for (const Face& face : kFallbacks) {
@@ -60,8 +60,9 @@ Fonts::Fonts(const std::filesystem::path& typeface)
                                 face.family, face.style);
     }
     const Owned<FcConfig, FcConfigDestroy> config(FcConfigCreate());
-    if (!FcConfigAppFontAddFile(config.get(), AsFc(typeface.c_str()))) {
-        throw Error("the font \"{}\" is missing or broken", typeface.string());
+    if (!typeface || !FcConfigAppFontAddFile(config.get(), AsFc(typeface->c_str()))) {
+        throw Error("the font \"{}\" is missing or broken",
+                    typeface ? typeface->string() : std::string(kTypeface));
     }
     FcConfigParseAndLoadFromMemory(config.get(), AsFc(fmt::format(kConfig, accepted).c_str()), FcTrue);
     FcConfigBuildFonts(config.get());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,8 +18,9 @@ public:
     /// The game's typeface, in the content.
     static constexpr std::string_view kTypeface = "Fonts/Nunito-ExtraBold.ttf";
 
-    /// Throws when the typeface is missing or broken. Any thread may make them, for one thread to use.
-    explicit Fonts(const std::filesystem::path& typeface);
+    /// From the typeface's file, where one was found. Throws, naming the file, when it is missing or broken.
+    /// Any thread may make them, for one thread to use.
+    explicit Fonts(const std::optional<std::filesystem::path>& typeface);
 
     /// An unhinted context with the fonts for that language, at `size` pixels.
     Owned<PangoContext, g_object_unref> NewContext(const std::string& language, double size) const;

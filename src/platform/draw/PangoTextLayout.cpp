@@ -207,23 +207,16 @@ PangoTextLayout::~PangoTextLayout() = default;
 
 void PangoTextLayout::Prepare(const std::vector<std::filesystem::path>& contentRoots) {
     if (fonts_ || opening_.valid()) return;
-    for (const std::filesystem::path& root : contentRoots) {
-        std::error_code unreadable;
-        std::filesystem::path typeface = root / Fonts::kTypeface;
-        if (!std::filesystem::is_regular_file(typeface, unreadable)) continue;
-        opening_ = std::async(std::launch::async,
-                              [typeface = std::move(typeface)] { return std::make_unique<Fonts>(typeface); });
-        return;
+    if (auto typeface = Content::FindIn(contentRoots, Fonts::kTypeface)) {
+        opening_ = std::async(std::launch::async, [typeface = *std::move(typeface)] {
+            return std::make_unique<Fonts>(typeface);
+        });
     }
 }
 
 std::unique_ptr<TextBlock> PangoTextLayout::LayOut(const RichText& content, const TextRequest& request) {
     if (!fonts_ && opening_.valid()) fonts_ = opening_.get();
-    if (!fonts_) {
-        const auto typeface = Content::Find(Fonts::kTypeface);
-        if (!typeface) throw Error("the font \"{}\" is missing or broken", Fonts::kTypeface);
-        fonts_ = std::make_unique<Fonts>(*typeface);
-    }
+    if (!fonts_) fonts_ = std::make_unique<Fonts>(Content::Find(Fonts::kTypeface));
     const auto context = fonts_->NewContext(request.language, kLayoutSize);
     pango_context_set_base_dir(context.get(),
                                request.rightToLeft == true ? PANGO_DIRECTION_RTL : PANGO_DIRECTION_LTR);

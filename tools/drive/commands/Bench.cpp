@@ -4,7 +4,6 @@
 
 #include "drive/commands/Commands.h"
 #include "drive/script/Player.h"
-#include "drive/session/Screens.h"
 #include "engine/Scene.h"
 #include "engine/draw/Capture.h"
 #include "engine/draw/Painter.h"
@@ -80,11 +79,7 @@ private:
 
 void Tour(Session& session, const std::vector<Level>& levels, Timings& opening, PeakWatch& peak) {
     for (const Level& level : levels) {
-        Screens::DismissPopUps(session);
-        level.set->Approach(session, level.name);
-        opening.Start();
-        level.set->Request(session, level.name);
-        level.WaitUntilReady(session);
+        level.Open(session, [&] { opening.Start(); });
         Capture::DrawScreen(kFrameScale);
         const double milliseconds = opening.Stop();
         if (session.Setup().printLog)

@@ -92,7 +92,8 @@ void CardSet::Approach(Session& session, const std::string& name) const {
     if (index == 0) return;
     Enter(session, index);
     Player(session, Script::Parse(kDealt, "the first map")).Play();
-    while (CardsToTap() > 1) Player(session, Script::Parse(kTap, "the first map")).Play();
+    const Script tap = Script::Parse(kTap, "the first map");
+    while (CardsToTap() > 1) Player(session, tap).Play();
 }
 
 void CardSet::Request(Session& session, const std::string& name) const {

@@ -74,11 +74,12 @@ Level Level::Current() {
     return {set, set->CurrentName()};
 }
 
-void Level::Open(Session& session) const {
+void Level::Open(Session& session, const std::function<void()>& requesting) const {
     if (!session.IsLaunched()) session.Launch();
     session.RequireRunning();
     Screens::DismissPopUps(session);
     set->Approach(session, name);
+    if (requesting) requesting();
     set->Request(session, name);
     WaitUntilReady(session);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -82,8 +83,9 @@ struct Level {
     std::string Title() const { return fmt::format("{}/{}", set->Name(), name); }
     std::string SolutionAddress() const { return set->FolderOf(name) + "solution.play"; }
     bool CanBeWon() const { return set->CanBeWon(name); }
-    /// Launches the game if need be, dismisses pop-ups, and waits until the level takes input.
-    void Open(Session& session) const;
+    /// Launches the game if need be, dismisses pop-ups, and waits until the level takes input. `requesting`
+    /// is called once the way to the level has been played, just before the level itself is asked for.
+    void Open(Session& session, const std::function<void()>& requesting = {}) const;
     void WaitUntilReady(Session& session) const;
 };
 

@@ -186,7 +186,7 @@ void SWPlayPanel::ShowNextLevel() {
 void SWPlayPanel::PointAtRestart() {
     Node& button = botBulbResBtn->GetNode();
     Animate(&button).Kill();
-    Animate(&button).Scale(kBeckonScale, kBeckonSeconds).LoopForever(Loop::Yoyo);
+    Animate(&button).Pulse(kBeckonScale, kBeckonSeconds);
 }
 
 void SWPlayPanel::StopPointingAtRestart() {
