@@ -7,6 +7,7 @@
 #include "engine/input/Pointer.h"
 #include "engine/motion/Tween.h"
 #include "platform/DrawingFixture.h"
+#include "platform/UnusedCode.h"
 #include "support/KeptScreen.h"
 
 namespace tricklet {
@@ -59,6 +60,19 @@ TEST_F(Drawing, TemplatesShowTheRightColoursInTheRightPlaces) {
             EXPECT_EQ(At(shot, point), color) << json << " at " << point.x << "," << point.y;
         node->Destroy();
     }
+}
+
+TEST_F(Drawing, CodeLetGoIsReadAgainAndDrawsTheSame) {
+    game.Build(R"({"children": [{"rotation": 30, "Mask": {"radius": 40}, "children": [{"Image": "flag.svg"}]},
+        {"at": [0, -120], "Text": "Tricklet"}]})");
+    const Bitmap before = Shoot(), smaller = Shoot(0.5f);
+    LetUnusedCodeGo();
+    EXPECT_EQ(Shoot().pixels, before.pixels);
+    // At a size not drawn before, the picture and the text are rasterised again, by code read again.
+    const Bitmap larger = Shoot(1.5f);
+    EXPECT_EQ(At(larger, {-60, 0}), kRed);
+    EXPECT_EQ(At(larger, {60, 0}), kBlue);
+    EXPECT_EQ(Shoot(0.5f).pixels, smaller.pixels);
 }
 
 TEST_F(Drawing, MasksHideFromFingersWhatTheyHideFromTheEye) {

@@ -1,49 +1,20 @@
 #include "platform/phone/Desktop.h"
 
 #include <random>
-#include <span>
 #include <thread>
 
-#include <link.h>
 #include <malloc.h>
-#include <sys/mman.h>
-#include <unistd.h>
 
 #include "engine/assets/Content.h"
 #include "engine/draw/Painter.h"
 #include "engine/input/Input.h"
+#include "platform/UnusedCode.h"
 #include "platform/phone/PhoneLayout.h"
 #include "platform/phone/StepClock.h"
 #include "platform/phone/WindowEvents.h"
 
 namespace tricklet {
 namespace {
-
-/// Each level's file registers its class as the program starts, which brings nearly all of the program's code
-/// into memory, and the loader reads all of its relocations once. Once the first frame is up, the pages of
-/// the program that are never written are let go: they are the file's own, and the kernel reads again from it
-/// those that are used. Writable segments, the
-/// loader's sealed relocations (`PT_GNU_RELRO`) among them, are kept.
-void LetUnusedCodeGo() {
-    dl_iterate_phdr(
-        [](dl_phdr_info* program, size_t, void*) {
-            const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-            const std::span segments(program->dlpi_phdr, program->dlpi_phnum);
-            for (const ElfW(Phdr) & segment : segments) {
-                if (segment.p_type != PT_LOAD || (segment.p_flags & PF_W)) continue;
-                // Whole pages only, so that nothing of a neighbouring segment goes.
-                const std::uintptr_t start = program->dlpi_addr + segment.p_vaddr;
-                const std::uintptr_t first = (start + page - 1) & ~(page - 1);
-                const std::uintptr_t end = (start + segment.p_filesz) & ~(page - 1);
-                if (end <= first) continue;
-                // NOLINTNEXTLINE(performance-no-int-to-ptr): the loader gives addresses as numbers.
-                madvise(reinterpret_cast<void*>(first), end - first, MADV_DONTNEED);
-            }
-            // The program comes first; the libraries are shared with other programs.
-            return 1;
-        },
-        nullptr);
-}
 
 void GiveBackFreedMemory() {
 #ifdef __GLIBC__

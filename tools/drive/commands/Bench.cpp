@@ -7,6 +7,7 @@
 #include "engine/Scene.h"
 #include "engine/draw/Capture.h"
 #include "engine/draw/Painter.h"
+#include "platform/UnusedCode.h"
 
 namespace tricklet::Drive {
 namespace {
@@ -127,8 +128,9 @@ bool RunBench(Context& context, int tours) {
     setup.keepMessages = false;
     Session session(context.graphics, setup);
     session.Launch();
-    // Starting GL is no part of opening a level.
+    // Starting GL is no part of opening a level. The window lets go of unused code after its first frame.
     Capture::DrawScreen(kFrameScale);
+    LetUnusedCodeGo();
 
     Timings opening, steps;
     FrameTimings frames;
