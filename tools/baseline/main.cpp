@@ -1,20 +1,24 @@
 // A bare window to hold the game against: SDL's OpenGL renderer, as the game's window has it, showing one
 // picture that librsvg draws and one line of text that Pango sets, and nothing else. It starts, shows that
 // frame once and waits to be closed, so that its start and its memory are the least that any game drawn with
-// these libraries can have on this machine. `scripts/measure-window` runs it beside the game.
+// these libraries can have on this machine. With --let-go, once its frame is up it also lets go of the code
+// that it no longer runs, as the game does. `scripts/measure-window` runs it beside the game.
 //
-// usage: tricklet-baseline PICTURE.svg TYPEFACE.ttf
+// usage: tricklet-baseline PICTURE.svg TYPEFACE.ttf [--let-go]
 
 #include <chrono>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <string_view>
 
 #include <SDL.h>
 #include <fontconfig/fontconfig.h>
 #include <librsvg/rsvg.h>
 #include <pango/pangocairo.h>
 #include <pango/pangofc-fontmap.h>
+
+#include "platform/UnusedCode.h"
 
 namespace {
 
@@ -80,8 +84,9 @@ cairo_surface_t* Paint(const char* picture, const char* typeface, int width) {
 
 int main(int count, char** arguments) {
     const auto started = Clock::now();
-    if (count != 3) {
-        std::fputs("usage: tricklet-baseline PICTURE.svg TYPEFACE.ttf\n", stderr);
+    const bool lettingGo = count == 4 && std::string_view(arguments[3]) == "--let-go";
+    if (count != 3 && !lettingGo) {
+        std::fputs("usage: tricklet-baseline PICTURE.svg TYPEFACE.ttf [--let-go]\n", stderr);
         return 2;
     }
     std::signal(SIGTERM, [](int) { closing = 1; });
@@ -120,6 +125,7 @@ int main(int count, char** arguments) {
                     std::chrono::duration_cast<std::chrono::milliseconds>(shown - started).count()),
                 std::chrono::duration<double, std::milli>(shown - drawing).count());
     std::fflush(stdout);
+    if (lettingGo) tricklet::LetUnusedCodeGo();
 
     // It shows its frame again whenever the window asks, and otherwise sleeps.
     while (!closing) {
