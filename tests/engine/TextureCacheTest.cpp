@@ -124,5 +124,49 @@ TEST(TextureCacheTest, WorkDoneByWorkersIsWrittenWhenTheFrameSettles) {
     EXPECT_EQ(plans, 3) << "what was made is kept";
 }
 
+TEST(TextureCacheTest, WorkStartedAheadIsTakenByTheFrameThatAsksForItAndGoesIfNoneDoes) {
+    CountingRenderer renderer;
+    FrameRecording recording;
+    TextureCache cache(renderer, recording);
+    using Kind = TextureCache::Key::Kind;
+    int plans = 0, failures = 0;
+    const auto plan = [&](std::uint32_t pixel) {
+        return [&plans, pixel]() -> TextureCache::Work {
+            ++plans;
+            return [pixel] { return Filled(10, 20, pixel); };
+        };
+    };
+    const TextureCache::Key picture{Kind::Picture, 1, 10, 20}, other{Kind::Picture, 2, 10, 20};
+
+    cache.Ahead(picture, 1, plan(0xFF0000FF));
+    cache.Ahead(picture, 1, plan(0xFF0000FF));
+    EXPECT_EQ(plans, 1) << "what is on its way is not started again";
+    cache.GetLater(picture, 1, plan(0xFF00FF00), [&] { ++failures; });
+    EXPECT_EQ(plans, 1) << "the frame takes the work started ahead";
+    cache.Settle();
+    recording.Play(renderer);
+    using Written = CountedTexture::Written;
+    EXPECT_THAT(renderer.last->written, testing::ElementsAre(Written{0, 0, 12, 22, 0xFF0000FF}));
+    cache.EndFrame(std::size_t{1} << 30);
+
+    cache.Ahead(picture, 1, plan(0xFF00FF00));
+    cache.Ahead({Kind::Picture, 1, 6, 12}, 1, plan(0xFF00FF00));
+    EXPECT_EQ(plans, 1) << "nor is what the cache holds, at its size or up to twice it";
+
+    // A new revision is new work; work for another revision, or that no frame asks for, is not used.
+    cache.Ahead(picture, 2, plan(0xFFFFFFFF));
+    cache.Ahead(other, 1, plan(0xFFFFFFFF));
+    for (int frame = 0; frame < 700; ++frame) cache.EndFrame(std::size_t{1} << 30);
+    cache.GetLater(picture, 3, plan(0xFF00FF00), [&] { ++failures; });
+    cache.GetLater(other, 1, plan(0xFF00FF00), [&] { ++failures; });
+    EXPECT_EQ(plans, 5);
+    cache.Settle();
+    recording.Play(renderer);
+    EXPECT_THAT(renderer.last->written,
+                testing::ElementsAre(Written{0, 0, 12, 22, 0xFF0000FF}, Written{0, 0, 12, 22, 0xFF00FF00},
+                                     Written{12, 0, 12, 22, 0xFF00FF00}));
+    EXPECT_EQ(failures, 0);
+}
+
 }  // namespace
 }  // namespace tricklet

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/draw/Graphic.h"
+#include "engine/draw/Image.h"
 #include "engine/draw/Mask.h"
 #include "engine/draw/Picture.h"
 
@@ -101,6 +102,8 @@ private:
     std::size_t clipCount_;
 };
 
+Painter* Painter::IfDrawing() { return Engine::I().Setup().renderer ? &I() : nullptr; }
+
 Painter::Painter() : renderer_(NeedRenderer()), cache_(renderer_, recording_), batch_(recording_) {}
 
 void Painter::Frame(Texture* target, Vec2 size, Color background, const std::function<void()>& draw,
@@ -143,6 +146,7 @@ void Painter::DrawView(const Node& root, Rect area, Rect viewport) {
         state_.screen = state_.transform * Affine::FromPose(viewport.min - area.min * scale, 0, scale);
         state_.tree = state_.screen;
         state_.restScale = (state_.screen * Scene::I().Canvas().ToWorld()).yAxis.Length();
+        if (&root == &Scene::I().Canvas()) screen_.emplace(state_.screen, state_.restScale);
 
         // A screen that hides all the view, such as a page over a level, saves drawing what it covers.
         const Graphic* cover = nullptr;
@@ -152,6 +156,21 @@ void Painter::DrawView(const Node& root, Rect area, Rect viewport) {
         DrawNode(root);
         cover_ = outer;
     });
+}
+
+void Painter::RasteriseAhead(const Node& node) {
+    if (!screen_ || !IsDrawn(node)) return;
+    const Scope scope(*this);
+    state_.tree = screen_->first;
+    state_.restScale = screen_->second;
+    state_.transform = state_.tree * node.ToWorld();
+    ahead_ = true;
+    for (const auto& component : node.Components()) {
+        if (const auto* image = dynamic_cast<const Image*>(component.get()); image && image->IsEnabled())
+            Guarded([&] { image->Draw(*this); });
+    }
+    ahead_ = false;
+    for (const auto& child : node.ChildList()) RasteriseAhead(*child);
 }
 
 void Painter::FindCover(const Node& node, float opacity, Rect shown, const Graphic*& cover) const {
@@ -212,7 +231,7 @@ void Painter::DrawNode(const Node& node) {
 }
 
 void Painter::FillRect(Rect rect, Color color, float radius) {
-    if (!Shows(rect, color)) return;
+    if (ahead_ || !Shows(rect, color)) return;
     radius = std::min({radius, rect.Size().x / 2, rect.Size().y / 2});
     if (radius <= 0) return DrawSprite({}, rect, color);
     const float pixels = SteppedLength(2 * radius * std::max(RasterScale().x, RasterScale().y));
@@ -231,6 +250,7 @@ void Painter::DrawMesh(const Mesh& mesh, const Sprite& sprite, Vec2 shownSize, C
     if (mesh.Indices().empty() || !Shows(BoundsOf(mesh), tint)) return;
     if (greyscale) tint = ToGrey(tint);
     const Vec2 wanted = shownSize * RasterScale();
+    if (!sprite && ahead_) return;
     if (!sprite) return Add(mesh, tint, wanted.x * wanted.y > kLargeFill ? TextureCache::Region{} : Disc(1));
 
     const Picture& picture = *sprite.picture_;
@@ -238,7 +258,6 @@ void Painter::DrawMesh(const Mesh& mesh, const Sprite& sprite, Vec2 shownSize, C
     const Vec2 pixels = picture.RasterSize(Affordable({SteppedLength(wanted.x), SteppedLength(wanted.y)}));
     const TextureCache::Key key{greyscale ? Kind::GreyPicture : Kind::Picture, picture.id, int(pixels.x),
                                 int(pixels.y)};
-    if (const auto larger = cache_.GetLarger(key, picture.revision)) return Add(mesh, tint, *larger);
     const auto plan = [&]() -> TextureCache::Work {
         return [work = picture.Rasterising(key.width, key.height), greyscale] {
             Bitmap bitmap = work();
@@ -246,12 +265,15 @@ void Painter::DrawMesh(const Mesh& mesh, const Sprite& sprite, Vec2 shownSize, C
             return bitmap;
         };
     };
+    if (ahead_) return cache_.Ahead(key, picture.revision, plan);
+    if (const auto larger = cache_.GetLarger(key, picture.revision)) return Add(mesh, tint, *larger);
     Add(mesh, tint, cache_.GetLater(key, picture.revision, plan, [this, id = picture.id] {
         brokenPictures_.insert(id);
     }));
 }
 
 void Painter::DrawText(const TypesetText& text, Vec2 corner, const TextInk& ink) {
+    if (ahead_) return;
     const TextBlock& block = *text.block;
     const Vec2 outline{ink.outline, ink.outline};
     const Rect covered{block.inkBounds.min - outline, block.inkBounds.max + outline};
@@ -315,6 +337,7 @@ void Painter::Clipped(std::initializer_list<HalfPlane> planes, const std::functi
 }
 
 void Painter::Masked(Rect rect, const std::function<void()>& shape, const std::function<void()>& draw) {
+    if (ahead_) return;
     // Each change of target makes software GL finish what it has, and that is most of what a mask costs.
     if (state_.transform.KeepsUpright()) return MaskedUpright(rect, shape, draw);
 
@@ -400,6 +423,7 @@ bool Painter::Shows(Rect rect, Color color) const {
 }
 
 void Painter::Add(const Mesh& mesh, Color tint, const TextureCache::Region& region) {
+    if (ahead_) return;
     batch_.Add(mesh, state_.transform, tint.WithAlpha(tint.a * state_.opacity), region, state_.blend);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <unordered_set>
 
@@ -18,6 +19,8 @@ class Painter {
 public:
     /// Throws when the engine has no renderer.
     static Painter& I() { return Shared<Painter>(); }
+    /// Null when the engine has nothing to draw with.
+    static Painter* IfDrawing();
     Painter();
 
     /// How much of its target a frame draws.
@@ -63,6 +66,11 @@ public:
     /// Keeps what `draw` draws as far as what `shape` draws within `rect` is opaque. `shape` draws each
     /// pixel once at most. Upright, it costs a layer and a change of target there and back; slanting, two.
     void Masked(Rect rect, const std::function<void()>& shape, const std::function<void()>& draw);
+
+    /// Has workers start now on the pictures of `node` and of what lies below it, at the sizes at which a
+    /// frame of the screen like the last one would draw them where they are, so that the frame which first
+    /// shows them waits less. For a picture that is about to come into view, between frames too.
+    void RasteriseAhead(const Node& node);
 
     const TextureCache& Cache() const { return cache_; }
     /// A target to draw a frame off the screen into: the same one while the size stays, as a window keeps
@@ -110,6 +118,10 @@ private:
     Vec2 offscreenSize_;
     /// While set, the view is drawn beneath this graphic, and nothing else is drawn until it is.
     const Graphic* cover_ = nullptr;
+    /// The last screen's space, for `RasteriseAhead`.
+    std::optional<std::pair<Affine, float>> screen_;
+    /// While set, pictures are only rasterised ahead, and nothing is drawn.
+    bool ahead_ = false;
     /// Pictures that failed to rasterise. A picture that grows is asked for at every size on its way, and
     /// one error is enough.
     std::unordered_set<std::uint64_t> brokenPictures_;

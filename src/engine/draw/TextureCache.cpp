@@ -10,6 +10,9 @@ namespace {
 constexpr int kPageSide = 1024;
 /// A bitmap with more pixels gets a texture to itself.
 constexpr int kLargestShared = kPageSide * kPageSide / 8;
+/// What was started ahead goes when no frame has asked for it in so many, or when there are more.
+constexpr std::uint64_t kEarlyFrames = 600;
+constexpr std::size_t kMostEarly = 8;
 
 /// With its margin: in place, where the bitmap was made with room for it.
 Bitmap WithMargin(Bitmap bitmap) {
@@ -45,11 +48,32 @@ TextureCache::Region TextureCache::GetLater(const Key& key, std::uint32_t revisi
                                             const std::function<Work()>& plan,
                                             const std::function<void()>& failed) {
     auto [entry, stale] = Find(key, revision);
+    const auto early = std::ranges::find_if(
+        early_, [&](const Early& made) { return made.key == key && made.revision == revision; });
+    std::future<Bitmap> started;
+    if (early != early_.end()) {
+        started = std::move(early->bitmap);
+        early_.erase(early);
+    }
     if (stale) {
-        Making& making = making_.emplace_back(Making{entry, key.width, key.height, {}, failed});
-        Guarded([&] { making.bitmap = workers_.Run([work = plan()] { return WithMargin(work()); }); });
+        Making& making =
+            making_.emplace_back(Making{entry, key.width, key.height, std::move(started), failed});
+        if (!making.bitmap.valid())
+            Guarded([&] { making.bitmap = workers_.Run([work = plan()] { return WithMargin(work()); }); });
     }
     return Use(key, entry);
+}
+
+void TextureCache::Ahead(const Key& key, std::uint32_t revision, const std::function<Work()>& plan) {
+    const auto held = entries_.find(key);
+    if (held != entries_.end() && held->second.revision == revision) return;
+    if (FindLarger(key, revision) != entries_.end()) return;
+    if (std::ranges::any_of(early_, [&](const Early& made) { return made.key == key; })) return;
+    Guarded([&] {
+        auto bitmap = workers_.Run([work = plan()] { return WithMargin(work()); });
+        early_.push_back({key, revision, std::move(bitmap), frame_});
+    });
+    if (early_.size() > kMostEarly) early_.erase(early_.begin());
 }
 
 void TextureCache::Settle() {
@@ -66,17 +90,23 @@ void TextureCache::Settle() {
     }
 }
 
-std::optional<TextureCache::Region> TextureCache::GetLarger(const Key& key, std::uint32_t revision) {
+std::map<TextureCache::Key, TextureCache::Entry>::iterator TextureCache::FindLarger(const Key& key,
+                                                                                    std::uint32_t revision) {
     for (auto found = entries_.lower_bound({key.kind, key.id, key.width, key.height});
          found != entries_.end() && found->first.kind == key.kind && found->first.id == key.id &&
          found->first.width <= 2 * key.width;
          ++found) {
         const Key& held = found->first;
         const bool fits = held.height >= key.height && held.height <= 2 * key.height;
-        if (fits && held.variant == key.variant && found->second.revision == revision)
-            return Use(held, found->second);
+        if (fits && held.variant == key.variant && found->second.revision == revision) return found;
     }
-    return {};
+    return entries_.end();
+}
+
+std::optional<TextureCache::Region> TextureCache::GetLarger(const Key& key, std::uint32_t revision) {
+    const auto found = FindLarger(key, revision);
+    if (found == entries_.end()) return {};
+    return Use(found->first, found->second);
 }
 
 TextureCache::Region TextureCache::Use(const Key& key, Entry& entry) {
@@ -135,6 +165,7 @@ void TextureCache::EndFrame(std::size_t budget) {
     }
     // The spare is the first thing to go, but it is counted like the rest.
     if (Pixels() > budget) sparePage_.reset();
+    std::erase_if(early_, [&](const Early& made) { return made.frame + kEarlyFrames < frame_; });
     pixelsInFrame_ = 0;
     ++frame_;
 }

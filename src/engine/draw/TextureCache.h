@@ -45,6 +45,10 @@ public:
     /// built, beside the others that the frame needs. If either throws, `failed` is called too.
     Region GetLater(const Key& key, std::uint32_t revision, const std::function<Work()>& plan,
                     const std::function<void()>& failed);
+    /// Has a worker start on what a frame soon is to ask `GetLater` for, even between frames; that frame then
+    /// waits only for what is left of it. Nothing is done when the cache holds it, at that size or up to
+    /// twice it, and what no frame asks for goes after a while.
+    void Ahead(const Key& key, std::uint32_t revision, const std::function<Work()>& plan);
     /// Waits for the workers, and has the recording put what they made in place. Before the frame is played.
     void Settle();
     /// The same thing, already held at up to twice the size of `key` along each axis and drawn smaller, so
@@ -84,8 +88,17 @@ private:
         std::function<void()> failed;
     };
 
+    /// What a worker is making before a frame has asked for it.
+    struct Early {
+        Key key;
+        std::uint32_t revision;
+        std::future<Bitmap> bitmap;
+        std::uint64_t frame;
+    };
+
     /// Finds the key's entry, or makes one, and says whether it needs new pixels.
     std::pair<Entry&, bool> Find(const Key& key, std::uint32_t revision);
+    std::map<Key, Entry>::iterator FindLarger(const Key& key, std::uint32_t revision);
     Region Use(const Key& key, Entry& entry);
     Entry Allocate(int width, int height);
     static std::optional<Entry> AllocateOn(Page& page, int width, int height);
@@ -98,6 +111,7 @@ private:
     std::unique_ptr<Texture> sparePage_;
     std::map<Key, Entry> entries_;
     std::vector<Making> making_;
+    std::vector<Early> early_;
     Workers workers_;
     std::uint64_t frame_ = 1;
     std::size_t pixelsInFrame_ = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/assets/TextAsset.h"
 #include "engine/draw/Image.h"
+#include "engine/draw/Painter.h"
 #include "modes/detective/BuildConfig.h"
 
 namespace tricklet::Detective {
@@ -49,6 +50,9 @@ void DetectiveGame::InitResView(int resIndex, Callback<GameBean> loaded, Callbac
                 return Fail(pictureAddress, error.what());
             }
             InitContentSize();
+            // The case's picture is the largest of its screen: it is rasterised while the case loads, so
+            // that the first frame which shows it need not wait for it.
+            if (Painter* painter = Painter::IfDrawing()) painter->RasteriseAhead(*content);
             InitData();
         };
         Mode().loader.LoadRes<CasePicture>(
