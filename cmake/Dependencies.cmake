@@ -9,6 +9,8 @@ find_package(SQLite3 REQUIRED)
 find_package(CURL REQUIRED)
 find_package(CLI11 REQUIRED)
 find_package(GTest REQUIRED)
+# SDL_mixer for its header and the tests: the program calls it only through the entry points that the sound
+# output loads, so the linker, linking only what is needed as it does here by default, leaves it out.
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_mixer)
 # SDL asks for feature macros that C++ has anyway, and with them the precompiled header would not match.
 set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")

@@ -26,9 +26,13 @@ bool CodeWasWritten(const dl_phdr_info& object) {
 
 }  // namespace
 
-void LetUnusedCodeGo() {
+void LetUnusedCodeGo(int since) {
     dl_iterate_phdr(
-        [](dl_phdr_info* object, size_t, void*) {
+        [](dl_phdr_info* object, size_t, void* left) {
+            if (int& skipped = *static_cast<int*>(left); skipped > 0) {
+                --skipped;
+                return 0;
+            }
             // The program has no name; the kernel's own objects, such as the vDSO, have no path.
             const bool fromFile = !object->dlpi_name || !*object->dlpi_name || *object->dlpi_name == '/';
             if (!fromFile || CodeWasWritten(*object)) return 0;
@@ -45,7 +49,18 @@ void LetUnusedCodeGo() {
             }
             return 0;
         },
-        nullptr);
+        &since);
+}
+
+int LoadedObjects() {
+    int count = 0;
+    dl_iterate_phdr(
+        [](dl_phdr_info*, size_t, void* counted) {
+            ++*static_cast<int*>(counted);
+            return 0;
+        },
+        &count);
+    return count;
 }
 
 }  // namespace tricklet

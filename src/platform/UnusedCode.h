@@ -9,6 +9,10 @@ namespace tricklet {
 /// reads again from the files, or from its cache of them, those that are used. Writable segments, the
 /// loader's sealed relocations (`PT_GNU_RELRO`) among them, are kept, and so is all of a library whose code
 /// the loader had to write to.
-void LetUnusedCodeGo();
+/// Only the objects loaded after the first `since`, as counted by `LoadedObjects`, for a library loaded
+/// later.
+void LetUnusedCodeGo(int since = 0);
+/// The program, its libraries and the kernel's objects, in the order of loading.
+int LoadedObjects();
 
 }  // namespace tricklet

@@ -205,5 +205,53 @@ TEST(MixerOutputTest, WithoutADeviceItIsSilentAndContent) {
     EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0);
 }
 
+// Held while the first frame is made, it opens nothing, and does what it was asked in order once released.
+TEST(MixerOutputTest, HeldItOpensNothingUntilReleasedAndThenPlaysWhatWaited) {
+    const Variable driver("SDL_AUDIODRIVER", "dummy");
+    MixerOutput output;
+    output.Hold();
+    TestEngine game({.audio = &output});
+    game.AddContent("broken.wav", "RIFF0000WAVEnonsense");
+    AudioSource music, effect, stopped, broken;
+    music.SetVolume(0.5f);
+    music.Play(Sound::Load("CommonAudio/bgm_normal"), true);
+    effect.Play(Sound::Load("Sounds/pop"), true);
+    stopped.Play(Sound::Load("Sounds/pop"));
+    stopped.Stop();
+    broken.Play(Sound::Load("broken"));
+    EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << "no device while held";
+    EXPECT_THAT(game.TakeErrors(), ElementsAre());
+
+    output.Release();
+    EXPECT_TRUE(Mix_PlayingMusic());
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 2);
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the effect that was stopped before the release";
+    EXPECT_THAT(game.TakeErrors(), ElementsAre(HasSubstr("broken.wav")));
+}
+
+TEST(MixerOutputTest, WithoutTheSoundLibraryItIsSilentAndSaysWhyOnce) {
+    const Variable driver("SDL_AUDIODRIVER", "dummy");
+    const std::pair<std::string, std::string> cases[] = {
+        {"libnothing-here.so.0", "can't load the sound library"},
+        {"libSDL2-2.0.so.0", "the sound library has no Mix_"},
+    };
+    for (const auto& [library, expected] : cases) {
+        MixerOutput output(library);
+        TestEngine game({.audio = &output});
+        std::vector<std::string> warnings;
+        Engine::I().logged.Connect(&game, [&](Severity severity, std::string_view message) {
+            if (severity == Severity::Warning) warnings.emplace_back(message);
+        });
+        AudioSource music, effects;
+        music.Play(Sound::Load("CommonAudio/bgm_normal"), true);
+        effects.PlayOneShot(Sound::Load("Sounds/pop"));
+        music.SetPaused(true);
+        music.SetVolume(0.5f);
+        music.Stop();
+        EXPECT_THAT(warnings, ElementsAre(HasSubstr(expected))) << library;
+        EXPECT_EQ(Mix_QuerySpec(nullptr, nullptr, nullptr), 0) << library << ": no device was opened";
+    }
+}
+
 }  // namespace
 }  // namespace tricklet

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include "engine/Log.h"
+#include "platform/UnusedCode.h"
 
 namespace tricklet {
 namespace {
@@ -32,48 +33,129 @@ void HushAlsa() {
 
 }  // namespace
 
+/// SDL_mixer, loaded when the first sound plays rather than with the program: its decoders bring a score of
+/// libraries of their own (a synthesiser with its sound servers, readline, OpenMP, MOD and Opus), which each
+/// start would load and run the constructors of, and all before the first frame. Only these entry points are
+/// used; the header gives their types.
+class MixerOutput::Mixer {
+public:
+    /// Throws when the library, or one of its entry points, is missing.
+    explicit Mixer(const std::string& library) {
+        // Never unloaded: its decoders' libraries leave handlers behind for the program's exit.
+        handle_ = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (!handle_) throw Error("can't load the sound library: {}", dlerror());
+        try {
+            Find(openAudioDevice, "Mix_OpenAudioDevice");
+            Find(closeAudio, "Mix_CloseAudio");
+            Find(allocateChannels, "Mix_AllocateChannels");
+            Find(groupAvailable, "Mix_GroupAvailable");
+            Find(loadWav, "Mix_LoadWAV");
+            Find(freeChunk, "Mix_FreeChunk");
+            Find(playChannel, "Mix_PlayChannel");
+            Find(haltChannel, "Mix_HaltChannel");
+            Find(pause, "Mix_Pause");
+            Find(resume, "Mix_Resume");
+            Find(volume, "Mix_Volume");
+            Find(loadMusTypeRw, "Mix_LoadMUSType_RW");
+            Find(freeMusic, "Mix_FreeMusic");
+            Find(playMusic, "Mix_PlayMusic");
+            Find(haltMusic, "Mix_HaltMusic");
+            Find(playingMusic, "Mix_PlayingMusic");
+            Find(pauseMusic, "Mix_PauseMusic");
+            Find(resumeMusic, "Mix_ResumeMusic");
+            Find(volumeMusic, "Mix_VolumeMusic");
+        } catch (...) {
+            dlclose(handle_);
+            throw;
+        }
+    }
+    ~Mixer() { dlclose(handle_); }
+    Mixer(const Mixer&) = delete;
+    Mixer& operator=(const Mixer&) = delete;
+
+    decltype(&Mix_OpenAudioDevice) openAudioDevice = nullptr;
+    decltype(&Mix_CloseAudio) closeAudio = nullptr;
+    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
+    decltype(&Mix_GroupAvailable) groupAvailable = nullptr;
+    decltype(&Mix_LoadWAV) loadWav = nullptr;
+    decltype(&Mix_FreeChunk) freeChunk = nullptr;
+    decltype(&Mix_PlayChannel) playChannel = nullptr;
+    decltype(&Mix_HaltChannel) haltChannel = nullptr;
+    decltype(&Mix_Pause) pause = nullptr;
+    decltype(&Mix_Resume) resume = nullptr;
+    decltype(&Mix_Volume) volume = nullptr;
+    decltype(&Mix_LoadMUSType_RW) loadMusTypeRw = nullptr;
+    decltype(&Mix_FreeMusic) freeMusic = nullptr;
+    decltype(&Mix_PlayMusic) playMusic = nullptr;
+    decltype(&Mix_HaltMusic) haltMusic = nullptr;
+    decltype(&Mix_PlayingMusic) playingMusic = nullptr;
+    decltype(&Mix_PauseMusic) pauseMusic = nullptr;
+    decltype(&Mix_ResumeMusic) resumeMusic = nullptr;
+    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
+
+private:
+    template <class Function>
+    void Find(Function& entry, const char* name) {
+        entry = reinterpret_cast<Function>(dlsym(handle_, name));
+        if (!entry) throw Error("the sound library has no {}", name);
+    }
+
+    void* handle_ = nullptr;
+};
+
+MixerOutput::MixerOutput(std::string library) : library_(std::move(library)) {}
+
 MixerOutput::~MixerOutput() {
     if (state_ != State::Open) return;
     voices_.clear();
     effects_.clear();
     tune_.reset();
-    Mix_CloseAudio();
+    mixer_->closeAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void MixerOutput::Play(int source, const Sound& sound, bool loop) {
+    if (held_) return waiting_.push_back([this, source, sound, loop] { Play(source, sound, loop); });
     if (!Open()) return;
     if (PlayTune(source, sound, loop)) return;
     auto samples = Load(sound);
-    const int channel = Mix_GroupAvailable(-1);
+    const int channel = mixer_->groupAvailable(-1);
     // Among so many voices one more would not be missed.
     if (channel < 0) return;
     voices_[channel] = {source, samples};
-    Mix_Volume(channel, LevelOf(source));
-    Mix_PlayChannel(channel, samples.get(), loop ? -1 : 0);
+    mixer_->volume(channel, LevelOf(source));
+    mixer_->playChannel(channel, samples.get(), loop ? -1 : 0);
 }
 
 void MixerOutput::Stop(int source) {
+    if (held_) return waiting_.push_back([this, source] { Stop(source); });
     for (const int channel : ChannelsOf(source)) {
-        Mix_HaltChannel(channel);
+        mixer_->haltChannel(channel);
         voices_.erase(channel);
     }
     if (tune_ && tune_->source == source) {
-        Mix_HaltMusic();
+        mixer_->haltMusic();
         tune_.reset();
     }
 }
 
 void MixerOutput::SetPaused(int source, bool paused) {
-    for (const int channel : ChannelsOf(source)) paused ? Mix_Pause(channel) : Mix_Resume(channel);
-    if (tune_ && tune_->source == source) paused ? Mix_PauseMusic() : Mix_ResumeMusic();
+    if (held_) return waiting_.push_back([this, source, paused] { SetPaused(source, paused); });
+    for (const int channel : ChannelsOf(source)) paused ? mixer_->pause(channel) : mixer_->resume(channel);
+    if (tune_ && tune_->source == source) paused ? mixer_->pauseMusic() : mixer_->resumeMusic();
 }
 
 void MixerOutput::SetVolume(int source, float volume) {
+    if (held_) return waiting_.push_back([this, source, volume] { SetVolume(source, volume); });
     volumes_.erase(source);
     if (volume < 1) volumes_[source] = volume;
-    for (const int channel : ChannelsOf(source)) Mix_Volume(channel, LevelOf(source));
-    if (tune_ && tune_->source == source) Mix_VolumeMusic(LevelOf(source));
+    for (const int channel : ChannelsOf(source)) mixer_->volume(channel, LevelOf(source));
+    if (tune_ && tune_->source == source) mixer_->volumeMusic(LevelOf(source));
+}
+
+void MixerOutput::Release() {
+    if (!std::exchange(held_, false)) return;
+    for (const auto& call : std::exchange(waiting_, {})) Guarded(call);
 }
 
 bool MixerOutput::PlayTune(int source, const Sound& sound, bool loop) {
@@ -81,14 +163,14 @@ bool MixerOutput::PlayTune(int source, const Sound& sound, bool loop) {
     std::error_code unknown;
     const auto bytes = std::filesystem::file_size(sound.File(), unknown);
     if (unknown || bytes <= kLargestEffectBytes) return false;
-    if (tune_ && tune_->source != source && Mix_PlayingMusic()) return false;
+    if (tune_ && tune_->source != source && mixer_->playingMusic()) return false;
     std::shared_ptr<Mix_Music> music(
-        Mix_LoadMUSType_RW(SDL_RWFromFile(sound.File().c_str(), "rb"), MUS_WAV, 1), Mix_FreeMusic);
+        mixer_->loadMusTypeRw(SDL_RWFromFile(sound.File().c_str(), "rb"), MUS_WAV, 1), mixer_->freeMusic);
     if (!music) throw Error("{}: {}", sound.File().string(), Mix_GetError());
-    Mix_HaltMusic();
+    mixer_->haltMusic();
     tune_ = {source, music};
-    Mix_VolumeMusic(LevelOf(source));
-    if (Mix_PlayMusic(music.get(), loop ? -1 : 0) != 0) {
+    mixer_->volumeMusic(LevelOf(source));
+    if (mixer_->playMusic(music.get(), loop ? -1 : 0) != 0) {
         tune_.reset();
         throw Error("{}: {}", sound.File().string(), Mix_GetError());
     }
@@ -98,20 +180,29 @@ bool MixerOutput::PlayTune(int source, const Sound& sound, bool loop) {
 bool MixerOutput::Open() {
     if (state_ != State::Unopened) return state_ == State::Open;
     state_ = State::NoDevice;
+    // What the library and the device's drivers run as they start is seldom used again.
+    const int loaded = LoadedObjects();
+    try {
+        mixer_ = std::make_unique<const Mixer>(library_);
+    } catch (const Error& error) {
+        Log::Warning("{}; the game plays no sound", error.what());
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     HushAlsa();
-    if (Mix_OpenAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples, nullptr, 0) != 0) {
+    if (mixer_->openAudioDevice(kSampleRate, AUDIO_S16SYS, kSpeakers, kBufferSamples, nullptr, 0) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    Mix_AllocateChannels(kChannels);
+    mixer_->allocateChannels(kChannels);
+    LetUnusedCodeGo(loaded);
     state_ = State::Open;
     return true;
 }
 
 std::shared_ptr<Mix_Chunk> MixerOutput::Load(const Sound& sound) {
     if (const auto known = effects_.find(sound.File()); known != effects_.end()) return known->second;
-    std::shared_ptr<Mix_Chunk> samples(Mix_LoadWAV(sound.File().c_str()), Mix_FreeChunk);
+    std::shared_ptr<Mix_Chunk> samples(mixer_->loadWav(sound.File().c_str()), mixer_->freeChunk);
     if (!samples) throw Error("{}: {}", sound.File().string(), Mix_GetError());
     if (samples->alen <= kLargestEffectBytes) effects_[sound.File()] = samples;
     return samples;

@@ -33,6 +33,9 @@ Bitmap DrawIcon() {
 
 Desktop::Desktop(const std::filesystem::path& dataFolder) : data_(dataFolder) {
     graphics_.UseWindow(window_.Handle());
+    // Loading the sound library and opening the device take several milliseconds that the first frame
+    // need not wait for.
+    audio_.Hold();
 }
 
 EngineSetup Desktop::Equip() {
@@ -49,8 +52,10 @@ EngineSetup Desktop::Equip() {
 void Desktop::Run(Phone& phone, PhoneView::Translate translate, const std::function<void()>& step) {
     PhoneView view(std::move(translate));
     window_.Show();
-    // The window's icon and the release of unused code wait for the first frame, which they would hold back.
+    // The window's icon, the sound and the release of unused code wait for the first frame, which they would
+    // hold back; the sound waits a second at most, for a window that is not shown.
     bool firstFrameShown = false;
+    int stepsBeforeSound = Time::kStepsPerSecond;
 
     StepClock clock(StepClock::Clock::now());
     while (!quit_) {
@@ -67,11 +72,13 @@ void Desktop::Run(Phone& phone, PhoneView::Translate translate, const std::funct
             device_.Step();
             step();
         }
+        if (stepsBeforeSound > 0 && (stepsBeforeSound -= due) <= 0) audio_.Release();
         if (view.Follow(phone, device_)) graphics_.Invalidate();
         if (requests.redraw) graphics_.Repaint();
         using enum StepClock::Sight;
         const bool shown = window_.IsVisible() && ShowFrame(view);
         if (shown && !std::exchange(firstFrameShown, true)) {
+            audio_.Release();
             window_.SetIcon(DrawIcon());
             LetUnusedCodeGo();
         }
