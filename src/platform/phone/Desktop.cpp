@@ -85,8 +85,13 @@ void Desktop::Run(Phone& phone, PhoneView::Translate translate, const std::funct
         const bool wasStill = clock.IsStill();
         clock.Saw(due, !shown ? Nothing : graphics_.ShowedOnlyBreaths() ? Breath : Change);
         // What the screen's coming in left free in the heap goes back once it has settled: a millisecond
-        // at most, against one or two MiB kept for nothing while it stands.
-        if (clock.IsStill() && !wasStill) GiveBackFreedMemory();
+        // at most, against one or two MiB kept for nothing while it stands. So does the code that brought
+        // it in, in two or three milliseconds more: software GL compiles each new screen's shaders with much
+        // of its compiler's code (about 18 MiB), which a screen that stands or breathes runs no more.
+        if (clock.IsStill() && !wasStill) {
+            GiveBackFreedMemory();
+            if (firstFrameShown) LetUnusedCodeGo();
+        }
     }
 
     // A phone puts a game in the background before it ends it, which is the game's moment to tidy up.
