@@ -3,9 +3,9 @@
 #include <map>
 
 #include <curl/curl.h>
-#include <dlfcn.h>
 
 #include "engine/Log.h"
+#include "platform/LoadedLibrary.h"
 
 namespace tricklet {
 
@@ -17,43 +17,29 @@ constexpr int kIdleMilliseconds = 60'000;
 
 /// libcurl, loaded when the first transfer starts rather than with the program: it brings a dozen libraries
 /// of its own (two for TLS, Kerberos, LDAP, SSH and more), which each start would load and relocate though
-/// most sessions download nothing. Only these entry points are used; the header gives their types.
+/// most sessions download nothing. Only these entry points are used.
 class Curl {
 public:
     /// Throws when the library, or one of its entry points, is missing.
-    explicit Curl(const std::string& library) {
-        // Never unloaded: its TLS libraries leave handlers behind for the program's exit.
-        handle_ = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        if (!handle_) throw Error("can't load the web library: {}", dlerror());
-        try {
-            Find(globalInit, "curl_global_init");
-            Find(globalCleanup, "curl_global_cleanup");
-            Find(easyInit, "curl_easy_init");
-            Find(easyCleanup, "curl_easy_cleanup");
-            Find(easySetopt, "curl_easy_setopt");
-            Find(easyGetinfo, "curl_easy_getinfo");
-            Find(easyStrerror, "curl_easy_strerror");
-            Find(multiInit, "curl_multi_init");
-            Find(multiCleanup, "curl_multi_cleanup");
-            Find(multiAddHandle, "curl_multi_add_handle");
-            Find(multiRemoveHandle, "curl_multi_remove_handle");
-            Find(multiPerform, "curl_multi_perform");
-            Find(multiInfoRead, "curl_multi_info_read");
-            Find(multiPoll, "curl_multi_poll");
-            Find(multiWakeup, "curl_multi_wakeup");
-        } catch (...) {
-            dlclose(handle_);
-            throw;
-        }
-        if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
-            dlclose(handle_);
-            throw Error("the web library can't start");
-        }
+    explicit Curl(const std::string& file) : library_(file, "the web library") {
+        library_.Find(globalInit, "curl_global_init");
+        library_.Find(globalCleanup, "curl_global_cleanup");
+        library_.Find(easyInit, "curl_easy_init");
+        library_.Find(easyCleanup, "curl_easy_cleanup");
+        library_.Find(easySetopt, "curl_easy_setopt");
+        library_.Find(easyGetinfo, "curl_easy_getinfo");
+        library_.Find(easyStrerror, "curl_easy_strerror");
+        library_.Find(multiInit, "curl_multi_init");
+        library_.Find(multiCleanup, "curl_multi_cleanup");
+        library_.Find(multiAddHandle, "curl_multi_add_handle");
+        library_.Find(multiRemoveHandle, "curl_multi_remove_handle");
+        library_.Find(multiPerform, "curl_multi_perform");
+        library_.Find(multiInfoRead, "curl_multi_info_read");
+        library_.Find(multiPoll, "curl_multi_poll");
+        library_.Find(multiWakeup, "curl_multi_wakeup");
+        if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw Error("the web library can't start");
     }
-    ~Curl() {
-        globalCleanup();
-        dlclose(handle_);
-    }
+    ~Curl() { globalCleanup(); }
     Curl(const Curl&) = delete;
     Curl& operator=(const Curl&) = delete;
 
@@ -74,13 +60,7 @@ public:
     decltype(&curl_multi_wakeup) multiWakeup = nullptr;
 
 private:
-    template <class Function>
-    void Find(Function& entry, const char* name) {
-        entry = reinterpret_cast<Function>(dlsym(handle_, name));
-        if (!entry) throw Error("the web library has no {}", name);
-    }
-
-    void* handle_ = nullptr;
+    LoadedLibrary library_;
 };
 
 class Transfer {

@@ -5,6 +5,7 @@
 #include <dlfcn.h>
 
 #include "engine/Log.h"
+#include "platform/LoadedLibrary.h"
 #include "platform/UnusedCode.h"
 
 namespace tricklet {
@@ -36,40 +37,31 @@ void HushAlsa() {
 /// SDL_mixer, loaded when the first sound plays rather than with the program: its decoders bring a score of
 /// libraries of their own (a synthesiser with its sound servers, readline, OpenMP, MOD and Opus), which each
 /// start would load and run the constructors of, and all before the first frame. Only these entry points are
-/// used; the header gives their types.
+/// used.
 class MixerOutput::Mixer {
 public:
     /// Throws when the library, or one of its entry points, is missing.
-    explicit Mixer(const std::string& library) {
-        // Never unloaded: its decoders' libraries leave handlers behind for the program's exit.
-        handle_ = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        if (!handle_) throw Error("can't load the sound library: {}", dlerror());
-        try {
-            Find(openAudioDevice, "Mix_OpenAudioDevice");
-            Find(closeAudio, "Mix_CloseAudio");
-            Find(allocateChannels, "Mix_AllocateChannels");
-            Find(groupAvailable, "Mix_GroupAvailable");
-            Find(loadWav, "Mix_LoadWAV");
-            Find(freeChunk, "Mix_FreeChunk");
-            Find(playChannel, "Mix_PlayChannel");
-            Find(haltChannel, "Mix_HaltChannel");
-            Find(pause, "Mix_Pause");
-            Find(resume, "Mix_Resume");
-            Find(volume, "Mix_Volume");
-            Find(loadMusTypeRw, "Mix_LoadMUSType_RW");
-            Find(freeMusic, "Mix_FreeMusic");
-            Find(playMusic, "Mix_PlayMusic");
-            Find(haltMusic, "Mix_HaltMusic");
-            Find(playingMusic, "Mix_PlayingMusic");
-            Find(pauseMusic, "Mix_PauseMusic");
-            Find(resumeMusic, "Mix_ResumeMusic");
-            Find(volumeMusic, "Mix_VolumeMusic");
-        } catch (...) {
-            dlclose(handle_);
-            throw;
-        }
+    explicit Mixer(const std::string& file) : library_(file, "the sound library") {
+        library_.Find(openAudioDevice, "Mix_OpenAudioDevice");
+        library_.Find(closeAudio, "Mix_CloseAudio");
+        library_.Find(allocateChannels, "Mix_AllocateChannels");
+        library_.Find(groupAvailable, "Mix_GroupAvailable");
+        library_.Find(loadWav, "Mix_LoadWAV");
+        library_.Find(freeChunk, "Mix_FreeChunk");
+        library_.Find(playChannel, "Mix_PlayChannel");
+        library_.Find(haltChannel, "Mix_HaltChannel");
+        library_.Find(pause, "Mix_Pause");
+        library_.Find(resume, "Mix_Resume");
+        library_.Find(volume, "Mix_Volume");
+        library_.Find(loadMusTypeRw, "Mix_LoadMUSType_RW");
+        library_.Find(freeMusic, "Mix_FreeMusic");
+        library_.Find(playMusic, "Mix_PlayMusic");
+        library_.Find(haltMusic, "Mix_HaltMusic");
+        library_.Find(playingMusic, "Mix_PlayingMusic");
+        library_.Find(pauseMusic, "Mix_PauseMusic");
+        library_.Find(resumeMusic, "Mix_ResumeMusic");
+        library_.Find(volumeMusic, "Mix_VolumeMusic");
     }
-    ~Mixer() { dlclose(handle_); }
     Mixer(const Mixer&) = delete;
     Mixer& operator=(const Mixer&) = delete;
 
@@ -94,13 +86,7 @@ public:
     decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
 
 private:
-    template <class Function>
-    void Find(Function& entry, const char* name) {
-        entry = reinterpret_cast<Function>(dlsym(handle_, name));
-        if (!entry) throw Error("the sound library has no {}", name);
-    }
-
-    void* handle_ = nullptr;
+    LoadedLibrary library_;
 };
 
 MixerOutput::MixerOutput(std::string library) : library_(std::move(library)) {}
