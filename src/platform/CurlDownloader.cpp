@@ -40,8 +40,6 @@ public:
         if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw Error("the web library can't start");
     }
     ~Curl() { globalCleanup(); }
-    Curl(const Curl&) = delete;
-    Curl& operator=(const Curl&) = delete;
 
     decltype(&curl_global_init) globalInit = nullptr;
     decltype(&curl_global_cleanup) globalCleanup = nullptr;

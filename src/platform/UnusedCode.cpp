@@ -26,13 +26,9 @@ bool CodeWasWritten(const dl_phdr_info& object) {
 
 }  // namespace
 
-void LetUnusedCodeGo(int since) {
+void LetUnusedCodeGo() {
     dl_iterate_phdr(
-        [](dl_phdr_info* object, size_t, void* left) {
-            if (int& skipped = *static_cast<int*>(left); skipped > 0) {
-                --skipped;
-                return 0;
-            }
+        [](dl_phdr_info* object, size_t, void*) {
             // The program has no name; the kernel's own objects, such as the vDSO, have no path.
             const bool fromFile = !object->dlpi_name || !*object->dlpi_name || *object->dlpi_name == '/';
             if (!fromFile || CodeWasWritten(*object)) return 0;
@@ -49,18 +45,7 @@ void LetUnusedCodeGo(int since) {
             }
             return 0;
         },
-        &since);
-}
-
-int LoadedObjects() {
-    int count = 0;
-    dl_iterate_phdr(
-        [](dl_phdr_info*, size_t, void* counted) {
-            ++*static_cast<int*>(counted);
-            return 0;
-        },
-        &count);
-    return count;
+        nullptr);
 }
 
 }  // namespace tricklet

@@ -6,7 +6,6 @@
 
 #include "engine/Log.h"
 #include "platform/LoadedLibrary.h"
-#include "platform/UnusedCode.h"
 
 namespace tricklet {
 namespace {
@@ -62,8 +61,6 @@ public:
         library_.Find(resumeMusic, "Mix_ResumeMusic");
         library_.Find(volumeMusic, "Mix_VolumeMusic");
     }
-    Mixer(const Mixer&) = delete;
-    Mixer& operator=(const Mixer&) = delete;
 
     decltype(&Mix_OpenAudioDevice) openAudioDevice = nullptr;
     decltype(&Mix_CloseAudio) closeAudio = nullptr;
@@ -166,8 +163,6 @@ bool MixerOutput::PlayTune(int source, const Sound& sound, bool loop) {
 bool MixerOutput::Open() {
     if (state_ != State::Unopened) return state_ == State::Open;
     state_ = State::NoDevice;
-    // What the library and the device's drivers run as they start is seldom used again.
-    const int loaded = LoadedObjects();
     try {
         mixer_ = std::make_unique<const Mixer>(library_);
     } catch (const Error& error) {
@@ -181,7 +176,6 @@ bool MixerOutput::Open() {
         return false;
     }
     mixer_->allocateChannels(kChannels);
-    LetUnusedCodeGo(loaded);
     state_ = State::Open;
     return true;
 }
