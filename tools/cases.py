@@ -21,7 +21,7 @@ from pathlib import Path
 
 import props
 from cast.figure import draw as draw_person
-from pipeline import npm
+from pipeline import npm, opacity
 from pipeline.project import ContentError, read_json
 
 ROOT = re.compile(r"<svg\b([^>]*)>(.*)</svg>", re.S)
@@ -74,7 +74,8 @@ def draw_case(project, path):
     layers = [_layer(project, path, part, index) for index, part in enumerate(parts) if "art" in part]
     svg = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{width}" height="{height}" '
            f'viewBox="0 0 {width} {height}">\n' + "".join(layers) + "</svg>\n")
-    return picture["name"], svg
+    # Opened with its case, the picture is rasterised while the player waits.
+    return picture["name"], opacity.fold(svg)
 
 
 def _layer(project, path, part, index):

@@ -11,6 +11,7 @@ from cast.extras import EXTRAS
 from cast.faces import FACES
 from cast.people import PEOPLE
 from cast.poses import POSES
+from pipeline import opacity
 from pipeline.builder import build
 from pipeline.project import ContentError, Project
 from texts import game_tables, play_order, sdk_tables, translation_gaps
@@ -163,3 +164,33 @@ class ContentBuildTest(unittest.TestCase):
                 self.write("content/lv6/jigsaw.json", {**source, **change})
                 with self.assertRaisesRegex(ContentError, r"lv6/jigsaw\.json"):
                     jigsaws.generate(Project(self.root))
+
+    def test_opacities_fold_into_fills_only_where_the_picture_stays_the_same(self):
+        svg = '<svg xmlns="http://www.w3.org/2000/svg">{}</svg>'
+        # What is drawn, and the opacity and fill-opacity of each shape and group afterwards, by id.
+        cases = [
+            ('<circle id="a" r="5" opacity="0.5" fill-opacity="0.5"/>', {"a": (None, "0.25")}),
+            ('<circle id="a" r="5" stroke="#000" opacity="0.5"/>', {"a": ("0.5", None)}),
+            ('<g id="g" opacity="0.4" fill-opacity="0.5"><ellipse id="a" rx="3" ry="2"/></g>',
+             {"g": (None, "0.5"), "a": (None, "0.2")}),
+            # Cheeks, one of them mirrored, lie apart; two coins overlap, and the overlap would show.
+            ('<g id="g" opacity="0.4"><ellipse id="a" cx="76" rx="18" ry="12"/>'
+             '<g id="m" transform="matrix(-1 0 0 1 0 0)"><ellipse id="b" cx="76" rx="18" ry="12"/></g></g>',
+             {"g": (None, None), "a": (None, "0.4"), "m": (None, None), "b": (None, "0.4")}),
+            ('<g id="g" opacity="0.4"><circle id="a" r="5"/><circle id="b" cx="6" r="5"/></g>',
+             {"g": ("0.4", None), "a": (None, None)}),
+            ('<g id="g" opacity="0.4" stroke="#000"><circle id="a" r="5"/><circle id="b" cx="60" r="5"/></g>',
+             {"g": ("0.4", None)}),
+            ('<g id="g" opacity="0.4"><path id="a" d="M0 0h9v9z"/><path id="b" d="M50 0h9v9z"/></g>',
+             {"g": ("0.4", None)}),
+        ]
+        for body, expected in cases:
+            with self.subTest(body):
+                folded = ElementTree.fromstring(opacity.fold(svg.format(body)))
+                for element in folded.iter():
+                    if element.get("id") in expected:
+                        self.assertEqual((element.get("opacity"), element.get("fill-opacity")),
+                                         expected[element.get("id")], element.get("id"))
+        styled = svg.format('<style>circle { stroke: red }</style><circle r="5" opacity="0.5"/>')
+        self.assertEqual(opacity.fold(styled), styled)
+

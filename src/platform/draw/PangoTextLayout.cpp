@@ -6,6 +6,7 @@
 #include "engine/assets/Content.h"
 #include "platform/draw/CairoCanvas.h"
 #include "platform/draw/Fonts.h"
+#include "platform/draw/GlyphMasks.h"
 
 namespace tricklet {
 namespace {
@@ -60,30 +61,38 @@ public:
     }
 
     void Paint(Bitmap& bitmap, Vec2 corner, float scale, const TextInk& ink) const override {
-        const CairoContext canvas = CanvasOn(bitmap);
         const double pixel = unit_ * PANGO_SCALE;
-        cairo_scale(canvas.get(), scale, scale);
-        cairo_translate(canvas.get(), -corner.x, corner.y);
-        cairo_scale(canvas.get(), pixel, pixel);
-
-        // Filled outlines keep their fractional positions, which Cairo's glyph bitmaps would not.
-        const std::vector<Shape> shapes = Trace(ByteOf(ink.visibleCharacters.value_or(characterCount)));
-        const auto use = [&](const Shape& shape, Color color) {
-            cairo_save(canvas.get());
-            cairo_translate(canvas.get(), shape.origin.x, shape.origin.y);
-            cairo_append_path(canvas.get(), shape.path.get());
-            cairo_restore(canvas.get());
-            cairo_set_source_rgba(canvas.get(), color.r, color.g, color.b, color.a);
-        };
+        const std::vector<Letter> letters = Letters(ByteOf(ink.visibleCharacters.value_or(characterCount)));
         if (ink.outline > 0) {
-            for (const Shape& shape : shapes) use(shape, ink.outlineColor);
+            const CairoContext canvas = CanvasOn(bitmap);
+            cairo_scale(canvas.get(), scale, scale);
+            cairo_translate(canvas.get(), -corner.x, corner.y);
+            cairo_scale(canvas.get(), pixel, pixel);
+            for (const Letter& letter : letters) {
+                cairo_save(canvas.get());
+                cairo_translate(canvas.get(), letter.origin.x, letter.origin.y);
+                Trace(canvas.get(), letter, letter.glyph);
+                cairo_restore(canvas.get());
+            }
+            cairo_set_source_rgba(canvas.get(), ink.outlineColor.r, ink.outlineColor.g, ink.outlineColor.b,
+                                  ink.outlineColor.a);
             cairo_set_line_width(canvas.get(), 2 * ink.outline / pixel);
             cairo_set_line_join(canvas.get(), CAIRO_LINE_JOIN_ROUND);
             cairo_stroke(canvas.get());
+            cairo_surface_flush(cairo_get_target(canvas.get()));
         }
-        for (const Shape& shape : shapes) {
-            use(shape, shape.color.value_or(ink.color));
-            cairo_fill(canvas.get());
+        // The letters' filled outlines keep their fractional places, which Cairo's glyph bitmaps would not.
+        const auto size = static_cast<float>(scale * pixel);
+        static thread_local GlyphMasks masks;
+        for (const Letter& letter : letters) {
+            PangoGlyphInfo unmoved = letter.glyph;
+            unmoved.geometry.x_offset = unmoved.geometry.y_offset = 0;
+            const Vec2 moved{float(letter.glyph.geometry.x_offset), float(letter.glyph.geometry.y_offset)};
+            const Vec2 origin = letter.origin + moved / PANGO_SCALE;
+            masks.Lay(bitmap, letter.font, letter.glyph.glyph, size,
+                      Vec2{origin.x * size - corner.x * scale, origin.y * size + corner.y * scale},
+                      letter.color.value_or(ink.color),
+                      [&](cairo_t* tracer) { Trace(tracer, letter, unmoved); });
         }
     }
 
@@ -94,8 +103,11 @@ private:
         Vec2 origin;
         float top;
     };
-    struct Shape {
-        Owned<cairo_path_t, cairo_path_destroy> path;
+    struct Letter {
+        PangoFont* font;
+        PangoGlyphInfo glyph;
+        int cluster;
+        /// Of its origin, in layout pixels, y down.
         Vec2 origin;
         std::optional<Color> color;
     };
@@ -168,12 +180,9 @@ private:
         return largest > 0 ? largest : plainSize;
     }
 
-    /// The outlines of the glyphs for the bytes before `end`, in layout pixels, y down.
-    std::vector<Shape> Trace(int end) const {
-        // Each is traced at the origin, since Cairo drops glyphs that lie far off the surface.
-        Bitmap unused(1, 1);
-        const CairoContext tracer = CanvasOn(unused);
-        std::vector<Shape> shapes;
+    /// The glyphs for the bytes before `end`.
+    std::vector<Letter> Letters(int end) const {
+        std::vector<Letter> letters;
         for (const Placed& line : placed_) {
             double x = line.origin.x / unit_;
             const double y = -line.origin.y / unit_;
@@ -182,15 +191,21 @@ private:
                 for (int i = 0; i < run.glyphs->num_glyphs; x += run.glyphs->glyphs[i++].geometry.width) {
                     const int byte = run.item->offset + run.glyphs->log_clusters[i];
                     if (byte >= end || SpanAt(byte).blank) continue;
-                    PangoGlyphString glyph{1, &run.glyphs->glyphs[i], &run.glyphs->log_clusters[i]};
-                    cairo_new_path(tracer.get());
-                    pango_cairo_glyph_string_path(tracer.get(), run.item->analysis.font, &glyph);
-                    shapes.push_back({decltype(Shape::path)(cairo_copy_path(tracer.get())),
-                                      Vec2{float(x), float(y)} / PANGO_SCALE, SpanAt(byte).color});
+                    letters.push_back({run.item->analysis.font, run.glyphs->glyphs[i],
+                                       run.glyphs->log_clusters[i], Vec2{float(x), float(y)} / PANGO_SCALE,
+                                       SpanAt(byte).color});
                 }
             }
         }
-        return shapes;
+        return letters;
+    }
+
+    /// Adds the glyph's outline, its origin at the point (0, 0), to the context's path.
+    static void Trace(cairo_t* context, const Letter& letter, PangoGlyphInfo glyph) {
+        int cluster = letter.cluster;
+        PangoGlyphString one{1, &glyph, &cluster};
+        cairo_move_to(context, 0, 0);
+        pango_cairo_glyph_string_path(context, letter.font, &one);
     }
 
     Owned<PangoLayout, g_object_unref> layout_;

@@ -23,6 +23,19 @@ constexpr std::string_view kBaseScreens[] = {"ThemeModulesPanel", "ThemeListPane
                                              "HerdBehaviorPanel", "HBCustomPanel"};
 constexpr int kMostPopUps = 12;
 
+/// Whether a panel, or a mode's dialog, which is no panel but which a finger must wait for as well, is moving
+/// in view. Nothing under an inactive node is, so the walk leaves out a mode's list behind its level, which
+/// it would otherwise go through at every step that waits for the level.
+bool IsMovingBelow(const Node& node) {
+    if (!node.IsActive()) return false;
+    for (const auto& component : node.Components()) {
+        const auto* panel = dynamic_cast<const Kestrel::UIPanelBase*>(component.get());
+        const auto* dialog = dynamic_cast<const Modes::BaseDialog*>(component.get());
+        if ((panel && panel->IsAnimating()) || (dialog && dialog->IsAnimating())) return true;
+    }
+    return std::ranges::any_of(node.ChildList(), [](const auto& child) { return IsMovingBelow(*child); });
+}
+
 bool IsInWorld(const Node& node) { return node.IsUnder(&Scene::I().World()); }
 
 bool IsInView(const Node& node) {
@@ -83,10 +96,7 @@ bool IsPanelUp(std::string_view name) {
 
 bool IsSettled() {
     if (Managers::I().IsStart() && UIManager::I().IsLoading()) return false;
-    const auto animating = [](auto shown) { return shown->IsActive() && shown->IsAnimating(); };
-    // A mode's dialogs are no panels, but a finger must wait for them as well.
-    return std::ranges::none_of(Scene::I().Canvas().GetAllBelow<Kestrel::UIPanelBase>(), animating) &&
-           std::ranges::none_of(Scene::I().Canvas().GetAllBelow<Modes::BaseDialog>(), animating);
+    return !IsMovingBelow(Scene::I().Canvas());
 }
 
 bool IsPromptWaiting() { return !Managers::I().IsStart() && !FrontPopUp().empty(); }
