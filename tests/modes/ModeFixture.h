@@ -65,8 +65,9 @@ protected:
                 .firstLanguage = "en"};
     }
 
-    /// Boots, and shows a mode's home list in front of everything.
-    void Enter(int tips, ModeConfig config = ProbeConfig()) {
+    /// Boots, and shows a mode's home list in front of everything; with `asked`, the application asks for
+    /// that level as the list opens, as it does when the player goes straight on to a mode's level.
+    void Enter(int tips, ModeConfig config = ProbeConfig(), std::optional<int> asked = {}) {
         Boot();
         const std::string type = config.type;
         // The game installs its own modes.
@@ -76,7 +77,9 @@ protected:
         mode->link.AddHits(tips - mode->link.GetHits());
         Kestrel::KestrelConector::I().RegisterMessageListerner(&spy);
         list = Template::Load(mode->paths.HomeList()).Instantiate(&Scene::I().Canvas());
-        Step(3);
+        Step(1);
+        if (asked) Kestrel::KestrelConector::I().SendMessage(Kestrel_Const::THEME_LEVEL_ENTER, {*asked});
+        Step(2);
     }
 
     void Play(int listIndex) {

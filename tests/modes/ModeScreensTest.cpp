@@ -56,6 +56,20 @@ TEST_F(ModeScreensTest, ReportsHowEachTryEnded) {
     EXPECT_EQ(mode->prefs.GetCurLevel(), 2);
 }
 
+TEST_F(ModeScreensTest, ALevelAskedForAsTheListOpensComesFirstAndItsCardsOnlyAfterIt) {
+    Enter(3, ProbeConfig(), 0);
+    Step(3);
+    ASSERT_TRUE(mode->playScreen);
+    EXPECT_EQ(Level()->resIndex, 5);
+    EXPECT_EQ(list->Find("cards")->ChildCount(), 0);
+    Solve();
+    PressAndWait("listBtn");
+    // Built as the list shows again, the cards know the level that was just solved.
+    EXPECT_EQ(list->Find("cards")->ChildCount(), 3);
+    EXPECT_TRUE(list->Find("page")->IsActive());
+    EXPECT_EQ(mode->prefs.GetCurLevel(), 1);
+}
+
 TEST_F(ModeScreensTest, ChargesNothingWhileALevelOrDialogIsLoading) {
     Enter(9);
     Play(0);

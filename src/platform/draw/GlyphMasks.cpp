@@ -11,8 +11,8 @@ namespace {
 
 /// Steps of a pixel at which a glyph is kept.
 constexpr int kSteps = 4;
-/// The masks go all at once past this, which a language's letters at a few sizes stay well within.
-constexpr std::size_t kMostBytes = 8u << 20;
+/// The masks go all at once past this, which a screen's letters, some hundreds of masks, stay well within.
+constexpr std::size_t kMostBytes = 2u << 20;
 
 /// The path's points, scaled, with its lowest and highest.
 struct Outline {

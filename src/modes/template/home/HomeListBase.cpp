@@ -28,15 +28,32 @@ void HomeListBase::Start() {
     for (const std::string& name : names) {
         const auto keep = [this, name, wanted = names.size()](const Template& card) {
             templates_[name] = card;
-            if (templates_.size() == wanted) BuildList();
+            if (templates_.size() == wanted) OnTemplatesLoaded();
         };
         Mode().loader.LoadRes<Template>(Mode().paths.GetItemPath(name), {this, keep});
     }
 }
 
-void HomeListBase::Update() { page->SetActive(gameObj->ChildCount() == 0); }
+void HomeListBase::Update() {
+    if (!IsGameOpen()) BuildListIfDue();
+    page->SetActive(gameObj->ChildCount() == 0);
+}
 
-void HomeListBase::BuildList() {
+void HomeListBase::ShowCards() {
+    BuildListIfDue();
+    page->SetActive(true);
+}
+
+void HomeListBase::OnTemplatesLoaded() {
+    templatesLoaded_ = true;
+    // A level asked for before the list was there opens first: the cards behind it wait until it has gone,
+    // so that they do not hold its opening up.
+    if (const auto asked = std::exchange(resetLevel_, {})) OnOnLevelReset(*asked);
+    if (!IsGameOpen()) BuildListIfDue();
+}
+
+void HomeListBase::BuildListIfDue() {
+    if (!templatesLoaded_ || std::exchange(built_, true)) return;
     const int levelCount = Mode().build.GetResListCount();
     const auto ads = PlaceAds(Kestrel::NativeAdManager::I().GetAdDatas(levelCount), levelCount);
     for (int cell = 0; cell < levelCount + std::ssize(ads); ++cell) {
@@ -53,7 +70,6 @@ void HomeListBase::BuildList() {
     }
     UpHomeList(Mode().prefs.GetCurLevel());
     Layouts::Rebuild(listObj->Parent());
-    if (const auto asked = std::exchange(resetLevel_, {})) OnOnLevelReset(*asked);
     OnListBuilt();
 }
 
@@ -74,12 +90,15 @@ void HomeListBase::OnClickItem(int listIndex) {
 }
 
 void HomeListBase::OnOnLevelReset(int listIndex) {
-    if (cards_.empty()) {
+    if (!templatesLoaded_) {
         resetLevel_ = listIndex;
         return;
     }
     if (Mode().build.GetItemBean(listIndex)) OnClickItem(listIndex);
-    if (!IsGameOpen()) OnLevelRefused();
+    if (!IsGameOpen()) {
+        BuildListIfDue();
+        OnLevelRefused();
+    }
 }
 
 }  // namespace tricklet::Modes

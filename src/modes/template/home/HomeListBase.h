@@ -20,7 +20,7 @@ public:
     /// The first unsolved level is now this one.
     void UpHomeList(int level);
     /// The game is closing. The list would notice by itself, but a frame too late.
-    void ShowCards() { page->SetActive(true); }
+    void ShowCards();
 
     void Bind(Fields& f) override;
 
@@ -37,7 +37,9 @@ protected:
     Ref<Node> listObj;
 
 private:
-    void BuildList();
+    void OnTemplatesLoaded();
+    /// Makes the cards, once the templates are in, as the list is first shown.
+    void BuildListIfDue();
     Template CardTemplate(const std::vector<std::string>& names, int cell) const;
     void OnClickItem(int listIndex);
     void OnOnLevelReset(int listIndex);
@@ -50,7 +52,7 @@ private:
     std::vector<Ref<HomeItemBase>> cards_;
     /// What the application asked for before there were cards.
     std::optional<int> resetLevel_;
-    bool isLoading_ = false;
+    bool isLoading_ = false, templatesLoaded_ = false, built_ = false;
 };
 
 }  // namespace tricklet::Modes
