@@ -25,7 +25,7 @@ Outline Traced(const GlyphMasks::Tracer& trace, float scale) {
     const CairoContext tracer = CanvasOn(unused);
     cairo_scale(tracer.get(), scale, scale);
     trace(tracer.get());
-    // Drawn in device space from here on, so that the points are in bitmap pixels.
+    // Read back in device space, so that the points are in bitmap pixels.
     cairo_identity_matrix(tracer.get());
     Outline outline{Owned<cairo_path_t, cairo_path_destroy>(cairo_copy_path(tracer.get()))};
     const cairo_path_t& path = *outline.path;
