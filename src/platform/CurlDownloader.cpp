@@ -19,46 +19,33 @@ constexpr int kIdleMilliseconds = 60'000;
 /// of its own (two for TLS, Kerberos, LDAP, SSH and more), which each start would load and relocate though
 /// most sessions download nothing. Only these entry points are used.
 class Curl {
+    // Made first, as the entry points are taken from it.
+    LoadedLibrary library_;
+    template <class Function>
+    using Entry = LoadedLibrary::Entry<Function>;
+
 public:
     /// Throws when the library, or one of its entry points, is missing.
     explicit Curl(const std::string& file) : library_(file, "the web library") {
-        library_.Find(globalInit, "curl_global_init");
-        library_.Find(globalCleanup, "curl_global_cleanup");
-        library_.Find(easyInit, "curl_easy_init");
-        library_.Find(easyCleanup, "curl_easy_cleanup");
-        library_.Find(easySetopt, "curl_easy_setopt");
-        library_.Find(easyGetinfo, "curl_easy_getinfo");
-        library_.Find(easyStrerror, "curl_easy_strerror");
-        library_.Find(multiInit, "curl_multi_init");
-        library_.Find(multiCleanup, "curl_multi_cleanup");
-        library_.Find(multiAddHandle, "curl_multi_add_handle");
-        library_.Find(multiRemoveHandle, "curl_multi_remove_handle");
-        library_.Find(multiPerform, "curl_multi_perform");
-        library_.Find(multiInfoRead, "curl_multi_info_read");
-        library_.Find(multiPoll, "curl_multi_poll");
-        library_.Find(multiWakeup, "curl_multi_wakeup");
         if (globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) throw Error("the web library can't start");
     }
     ~Curl() { globalCleanup(); }
 
-    decltype(&curl_global_init) globalInit = nullptr;
-    decltype(&curl_global_cleanup) globalCleanup = nullptr;
-    decltype(&curl_easy_init) easyInit = nullptr;
-    decltype(&curl_easy_cleanup) easyCleanup = nullptr;
-    decltype(&curl_easy_setopt) easySetopt = nullptr;
-    decltype(&curl_easy_getinfo) easyGetinfo = nullptr;
-    decltype(&curl_easy_strerror) easyStrerror = nullptr;
-    decltype(&curl_multi_init) multiInit = nullptr;
-    decltype(&curl_multi_cleanup) multiCleanup = nullptr;
-    decltype(&curl_multi_add_handle) multiAddHandle = nullptr;
-    decltype(&curl_multi_remove_handle) multiRemoveHandle = nullptr;
-    decltype(&curl_multi_perform) multiPerform = nullptr;
-    decltype(&curl_multi_info_read) multiInfoRead = nullptr;
-    decltype(&curl_multi_poll) multiPoll = nullptr;
-    decltype(&curl_multi_wakeup) multiWakeup = nullptr;
-
-private:
-    LoadedLibrary library_;
+    Entry<decltype(&curl_global_init)> globalInit{library_, "curl_global_init"};
+    Entry<decltype(&curl_global_cleanup)> globalCleanup{library_, "curl_global_cleanup"};
+    Entry<decltype(&curl_easy_init)> easyInit{library_, "curl_easy_init"};
+    Entry<decltype(&curl_easy_cleanup)> easyCleanup{library_, "curl_easy_cleanup"};
+    Entry<decltype(&curl_easy_setopt)> easySetopt{library_, "curl_easy_setopt"};
+    Entry<decltype(&curl_easy_getinfo)> easyGetinfo{library_, "curl_easy_getinfo"};
+    Entry<decltype(&curl_easy_strerror)> easyStrerror{library_, "curl_easy_strerror"};
+    Entry<decltype(&curl_multi_init)> multiInit{library_, "curl_multi_init"};
+    Entry<decltype(&curl_multi_cleanup)> multiCleanup{library_, "curl_multi_cleanup"};
+    Entry<decltype(&curl_multi_add_handle)> multiAddHandle{library_, "curl_multi_add_handle"};
+    Entry<decltype(&curl_multi_remove_handle)> multiRemoveHandle{library_, "curl_multi_remove_handle"};
+    Entry<decltype(&curl_multi_perform)> multiPerform{library_, "curl_multi_perform"};
+    Entry<decltype(&curl_multi_info_read)> multiInfoRead{library_, "curl_multi_info_read"};
+    Entry<decltype(&curl_multi_poll)> multiPoll{library_, "curl_multi_poll"};
+    Entry<decltype(&curl_multi_wakeup)> multiWakeup{library_, "curl_multi_wakeup"};
 };
 
 class Transfer {

@@ -16,11 +16,21 @@ public:
     LoadedLibrary& operator=(const LoadedLibrary&) = delete;
     ~LoadedLibrary();
 
-    /// Throws when the library has no entry point of that name.
+    /// One of the library's entry points, taken by name as it is made, which calls as the function does:
+    /// `LoadedLibrary::Entry<decltype(&curl_easy_init)> easyInit{library_, "curl_easy_init"};`. The type is
+    /// the function's pointer, so that nothing names the function itself and the program need not link it.
     template <class Function>
-    void Find(Function& entry, const char* name) const {
-        entry = reinterpret_cast<Function>(Symbol(name));
-    }
+    class Entry {
+    public:
+        /// Throws when the library has no entry point of that name.
+        Entry(const LoadedLibrary& library, const char* name)
+            : pointer_(reinterpret_cast<Function>(library.Symbol(name))) {}
+        // NOLINTNEXTLINE(google-explicit-constructor): it stands for the function, and calls as it does.
+        operator Function() const { return pointer_; }
+
+    private:
+        Function pointer_;
+    };
 
 private:
     void* Symbol(const char* name) const;

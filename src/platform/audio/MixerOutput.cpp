@@ -38,52 +38,34 @@ void HushAlsa() {
 /// start would load and run the constructors of, and all before the first frame. Only these entry points are
 /// used.
 class MixerOutput::Mixer {
+    // Made first, as the entry points are taken from it.
+    LoadedLibrary library_;
+    template <class Function>
+    using Entry = LoadedLibrary::Entry<Function>;
+
 public:
     /// Throws when the library, or one of its entry points, is missing.
-    explicit Mixer(const std::string& file) : library_(file, "the sound library") {
-        library_.Find(openAudioDevice, "Mix_OpenAudioDevice");
-        library_.Find(closeAudio, "Mix_CloseAudio");
-        library_.Find(allocateChannels, "Mix_AllocateChannels");
-        library_.Find(groupAvailable, "Mix_GroupAvailable");
-        library_.Find(loadWav, "Mix_LoadWAV");
-        library_.Find(freeChunk, "Mix_FreeChunk");
-        library_.Find(playChannel, "Mix_PlayChannel");
-        library_.Find(haltChannel, "Mix_HaltChannel");
-        library_.Find(pause, "Mix_Pause");
-        library_.Find(resume, "Mix_Resume");
-        library_.Find(volume, "Mix_Volume");
-        library_.Find(loadMusTypeRw, "Mix_LoadMUSType_RW");
-        library_.Find(freeMusic, "Mix_FreeMusic");
-        library_.Find(playMusic, "Mix_PlayMusic");
-        library_.Find(haltMusic, "Mix_HaltMusic");
-        library_.Find(playingMusic, "Mix_PlayingMusic");
-        library_.Find(pauseMusic, "Mix_PauseMusic");
-        library_.Find(resumeMusic, "Mix_ResumeMusic");
-        library_.Find(volumeMusic, "Mix_VolumeMusic");
-    }
+    explicit Mixer(const std::string& file) : library_(file, "the sound library") {}
 
-    decltype(&Mix_OpenAudioDevice) openAudioDevice = nullptr;
-    decltype(&Mix_CloseAudio) closeAudio = nullptr;
-    decltype(&Mix_AllocateChannels) allocateChannels = nullptr;
-    decltype(&Mix_GroupAvailable) groupAvailable = nullptr;
-    decltype(&Mix_LoadWAV) loadWav = nullptr;
-    decltype(&Mix_FreeChunk) freeChunk = nullptr;
-    decltype(&Mix_PlayChannel) playChannel = nullptr;
-    decltype(&Mix_HaltChannel) haltChannel = nullptr;
-    decltype(&Mix_Pause) pause = nullptr;
-    decltype(&Mix_Resume) resume = nullptr;
-    decltype(&Mix_Volume) volume = nullptr;
-    decltype(&Mix_LoadMUSType_RW) loadMusTypeRw = nullptr;
-    decltype(&Mix_FreeMusic) freeMusic = nullptr;
-    decltype(&Mix_PlayMusic) playMusic = nullptr;
-    decltype(&Mix_HaltMusic) haltMusic = nullptr;
-    decltype(&Mix_PlayingMusic) playingMusic = nullptr;
-    decltype(&Mix_PauseMusic) pauseMusic = nullptr;
-    decltype(&Mix_ResumeMusic) resumeMusic = nullptr;
-    decltype(&Mix_VolumeMusic) volumeMusic = nullptr;
-
-private:
-    LoadedLibrary library_;
+    Entry<decltype(&Mix_OpenAudioDevice)> openAudioDevice{library_, "Mix_OpenAudioDevice"};
+    Entry<decltype(&Mix_CloseAudio)> closeAudio{library_, "Mix_CloseAudio"};
+    Entry<decltype(&Mix_AllocateChannels)> allocateChannels{library_, "Mix_AllocateChannels"};
+    Entry<decltype(&Mix_GroupAvailable)> groupAvailable{library_, "Mix_GroupAvailable"};
+    Entry<decltype(&Mix_LoadWAV)> loadWav{library_, "Mix_LoadWAV"};
+    Entry<decltype(&Mix_FreeChunk)> freeChunk{library_, "Mix_FreeChunk"};
+    Entry<decltype(&Mix_PlayChannel)> playChannel{library_, "Mix_PlayChannel"};
+    Entry<decltype(&Mix_HaltChannel)> haltChannel{library_, "Mix_HaltChannel"};
+    Entry<decltype(&Mix_Pause)> pause{library_, "Mix_Pause"};
+    Entry<decltype(&Mix_Resume)> resume{library_, "Mix_Resume"};
+    Entry<decltype(&Mix_Volume)> volume{library_, "Mix_Volume"};
+    Entry<decltype(&Mix_LoadMUSType_RW)> loadMusTypeRw{library_, "Mix_LoadMUSType_RW"};
+    Entry<decltype(&Mix_FreeMusic)> freeMusic{library_, "Mix_FreeMusic"};
+    Entry<decltype(&Mix_PlayMusic)> playMusic{library_, "Mix_PlayMusic"};
+    Entry<decltype(&Mix_HaltMusic)> haltMusic{library_, "Mix_HaltMusic"};
+    Entry<decltype(&Mix_PlayingMusic)> playingMusic{library_, "Mix_PlayingMusic"};
+    Entry<decltype(&Mix_PauseMusic)> pauseMusic{library_, "Mix_PauseMusic"};
+    Entry<decltype(&Mix_ResumeMusic)> resumeMusic{library_, "Mix_ResumeMusic"};
+    Entry<decltype(&Mix_VolumeMusic)> volumeMusic{library_, "Mix_VolumeMusic"};
 };
 
 MixerOutput::MixerOutput(std::string library) : library_(std::move(library)) {}
