@@ -68,6 +68,12 @@ protected:
     /// Boots, and shows a mode's home list in front of everything; with `asked`, the application asks for
     /// that level as the list opens, as it does when the player goes straight on to a mode's level.
     void Enter(int tips, ModeConfig config = ProbeConfig(), std::optional<int> asked = {}) {
+        Install(tips, std::move(config));
+        OpenList(asked);
+    }
+
+    /// Boots, with the mode ready to open.
+    void Install(int tips, ModeConfig config = ProbeConfig()) {
         Boot();
         const std::string type = config.type;
         // The game installs its own modes.
@@ -76,6 +82,10 @@ protected:
         mode = &Module::Named(type);
         mode->link.AddHits(tips - mode->link.GetHits());
         Kestrel::KestrelConector::I().RegisterMessageListerner(&spy);
+    }
+
+    void OpenList(std::optional<int> asked = {}) {
+        if (list) list->Destroy();
         list = Template::Load(mode->paths.HomeList()).Instantiate(&Scene::I().Canvas());
         Step(1);
         if (asked) Kestrel::KestrelConector::I().SendMessage(Kestrel_Const::THEME_LEVEL_ENTER, {*asked});

@@ -1,4 +1,5 @@
 #include "app/services/RewardedVideos.h"
+#include "app/ui/UIManager.h"
 #include "engine/draw/Image.h"
 #include "modes/ModeFixture.h"
 #include "modes/template/dialogs/RewardDialog.h"
@@ -68,6 +69,36 @@ TEST_F(ModeScreensTest, ALevelAskedForAsTheListOpensComesFirstAndItsCardsOnlyAft
     EXPECT_EQ(list->Find("cards")->ChildCount(), 3);
     EXPECT_TRUE(list->Find("page")->IsActive());
     EXPECT_EQ(mode->prefs.GetCurLevel(), 1);
+}
+
+TEST_F(ModeScreensTest, BehindTheLoadingScreenTheCardsWaitForWhatComesAsItCloses) {
+    const auto cards = [&] { return list->Find("cards")->ChildCount(); };
+    Install(3);
+    UIManager::I().ShowLoading();
+    OpenList();
+    EXPECT_EQ(cards(), 0);
+    // Going straight on to a level, the application asks for it as the loading screen closes.
+    const auto askForTheFirst = [] {
+        Kestrel::KestrelConector::I().SendMessage(Kestrel_Const::THEME_LEVEL_ENTER, {0});
+    };
+    UIManager::I().EndLoading({&spy, askForTheFirst});
+    Wait(1);
+    ASSERT_TRUE(mode->playScreen);
+    EXPECT_EQ(Level()->resIndex, 5);
+    EXPECT_EQ(cards(), 0);
+    Solve();
+    PressAndWait("listBtn");
+    EXPECT_EQ(cards(), 3);
+
+    // With nothing asked, the step that closes the loading screen makes the cards, ready for its frame.
+    UIManager::I().ShowLoading();
+    OpenList();
+    EXPECT_EQ(cards(), 0);
+    UIManager::I().EndLoading();
+    int steps = 0;
+    while (UIManager::I().IsLoading() && ++steps < 200) Step(1);
+    EXPECT_FALSE(UIManager::I().IsLoading());
+    EXPECT_EQ(cards(), 3);
 }
 
 TEST_F(ModeScreensTest, ChargesNothingWhileALevelOrDialogIsLoading) {

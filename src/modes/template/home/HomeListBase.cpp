@@ -3,6 +3,7 @@
 #include <set>
 
 #include "engine/ui/Layout.h"
+#include "framework/panels/UIPanelManager.h"
 #include "modes/template/home/HomeItemAd.h"
 
 namespace tricklet::Modes {
@@ -32,11 +33,19 @@ void HomeListBase::Start() {
         };
         Mode().loader.LoadRes<Template>(Mode().paths.GetItemPath(name), {this, keep});
     }
+    StartRoutine(BuildWhenInSight());
 }
 
-void HomeListBase::Update() {
-    if (!IsGameOpen()) BuildListIfDue();
-    page->SetActive(gameObj->ChildCount() == 0);
+void HomeListBase::Update() { page->SetActive(gameObj->ChildCount() == 0); }
+
+// At the end of the step, when its tweens have closed what was in front, so that the frame that first
+// shows the list shows its cards. Behind the loading screen they wait: the application asks for a level,
+// when it goes straight on to one, as that screen closes.
+Routine HomeListBase::BuildWhenInSight() {
+    while (!built_) {
+        co_yield EndOfStep{};
+        if (!IsGameOpen() && !Kestrel::UIPanelManager::I().CheckPanelShow("LoadingPanel")) BuildListIfDue();
+    }
 }
 
 void HomeListBase::ShowCards() {
@@ -49,7 +58,6 @@ void HomeListBase::OnTemplatesLoaded() {
     // A level asked for before the list was there opens first: the cards behind it wait until it has gone,
     // so that they do not hold its opening up.
     if (const auto asked = std::exchange(resetLevel_, {})) OnOnLevelReset(*asked);
-    if (!IsGameOpen()) BuildListIfDue();
 }
 
 void HomeListBase::BuildListIfDue() {

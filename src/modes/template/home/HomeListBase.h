@@ -40,6 +40,7 @@ private:
     void OnTemplatesLoaded();
     /// Makes the cards, once the templates are in, as the list is first shown.
     void BuildListIfDue();
+    Routine BuildWhenInSight();
     Template CardTemplate(const std::vector<std::string>& names, int cell) const;
     void OnClickItem(int listIndex);
     void OnOnLevelReset(int listIndex);
