@@ -40,6 +40,7 @@ private:
     void OnTemplatesLoaded();
     /// Makes the cards, once the templates are in, as the list is first shown.
     void BuildListIfDue();
+    /// Makes them at the end of the first step with neither a level nor the loading screen in front.
     Routine BuildWhenInSight();
     Template CardTemplate(const std::vector<std::string>& names, int cell) const;
     void OnClickItem(int listIndex);
